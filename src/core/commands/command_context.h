@@ -1,0 +1,63 @@
+// The one shared handle of every command handler and the controller: the current game,
+// the terminal log, the small UI state commands may change, and the hooks to save and redraw.
+#pragma once
+
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "commands/terminal_log.h"
+#include "game/models/game_state.h"
+#include "platform/clock.h"
+#include "platform/random_source.h"
+
+namespace velmora {
+
+// A completion: finishes when the operation it stands for has finished.
+using Completion = std::shared_future<void>;
+
+// A completion that has already finished.
+Completion completedNow();
+
+class CommandContext {
+ public:
+  explicit CommandContext(GameState state, Clock clock = wallClockMs, Random random = Random());
+
+  GameState state;
+  TerminalLog log;
+  std::optional<std::string> selectedSeed;
+  std::string view = "garden";
+  std::string shopMode = "buy";
+  std::string toolsMode = "buy";
+  std::string kitchenMode = "cook";
+  int uiScale = 100;
+
+  // Hooks; each may be left empty, and every operation then skips it.
+  std::function<Completion(const GameState&)> onSave;
+  std::function<Completion()> onWipe;
+  std::function<void()> onRefresh;
+  std::function<Completion(int)> onUiScale;
+  std::function<Completion()> onLangPersist;
+
+  // Now, in milliseconds since the Unix epoch. Handlers read it once and pass it down.
+  std::int64_t clock() const { return clock_(); }
+  // The random source of every draw made through this context.
+  Random& random() { return random_; }
+
+  // Saves the current state and waits for the write.
+  void save();
+  // Deletes the stored game and waits.
+  void wipe();
+  // Starts a save without waiting, then asks for a redraw.
+  void refresh();
+
+  int getUiScale() const { return uiScale; }
+  void setUiScale(int percent) { uiScale = percent; }
+
+ private:
+  Clock clock_;
+  Random random_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,162 @@
+#include "commands/commands.h"
+
+#include <array>
+
+#include "l10n/messages.h"
+#include "util/text.h"
+
+namespace velmora {
+namespace {
+
+// How a handler receives the arguments of its line.
+enum class ArgMode {
+  all,         // every argument, case kept
+  none,        // no argument
+  firstLower,  // the first argument lower-cased, or none
+};
+
+CommandRouter::Args argsFor(ArgMode mode, const CommandRouter::Args& args) {
+  switch (mode) {
+    case ArgMode::all:
+      return args;
+    case ArgMode::none:
+      return {};
+    case ArgMode::firstLower:
+      if (args.empty()) return {};
+      return {toLowerUtf8(args.front())};
+  }
+  return args;
+}
+
+}  // namespace
+
+struct CommandRouter::CommandEntry {
+  std::array<std::string_view, 4> words;  // the word and its aliases; unused places are ""
+  Handler handler;                        // nullptr: not built into this game yet
+  ArgMode mode;
+};
+
+// Every command word with its aliases, matched exactly against the lower-cased word.
+// A row whose handler is still empty answers like an unknown word.
+const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view word) {
+  using R = CommandRouter;
+  static const std::array<CommandEntry, 29> table = {{
+      {{"help", "?"}, nullptr, ArgMode::all},
+      {{"shop", "store", "apt"}, nullptr, ArgMode::all},
+      {{"tools", "tool", "gear"}, nullptr, ArgMode::all},
+      {{"forecast", "weathercal"}, nullptr, ArgMode::none},
+      {{"kitchen"}, nullptr, ArgMode::all},
+      {{"cook", "recipe"}, nullptr, ArgMode::all},
+      {{"claim"}, nullptr, ArgMode::all},
+      {{"serve", "order"}, nullptr, ArgMode::all},
+      {{"buy"}, nullptr, ArgMode::firstLower},
+      {{"sell"}, nullptr, ArgMode::all},
+      {{"inv", "inventory", "i"}, nullptr, ArgMode::none},
+      {{"garden", "field"}, &R::_cmdGarden, ArgMode::none},
+      {{"stats", "status", "ls", "ps"}, nullptr, ArgMode::none},
+      {{"weather"}, nullptr, ArgMode::none},
+      {{"soil", "dirt", "ground"}, nullptr, ArgMode::all},
+      {{"quest", "quests", "contract"}, nullptr, ArgMode::none},
+      {{"clear", "cls"}, &R::_cmdClear, ArgMode::none},
+      {{"plant", "p"}, nullptr, ArgMode::all},
+      {{"dig", "rm"}, nullptr, ArgMode::all},
+      {{"hive", "beehive", "ul"}, nullptr, ArgMode::all},
+      {{"water", "w"}, nullptr, ArgMode::all},
+      {{"fert", "fertilizer", "f"}, nullptr, ArgMode::all},
+      {{"spray", "pest"}, nullptr, ArgMode::all},
+      {{"shoo", "hand", "swat"}, nullptr, ArgMode::all},
+      {{"harvest", "h", "crop"}, nullptr, ArgMode::all},
+      {{"zoom", "scale", "appsize", "size"}, nullptr, ArgMode::all},
+      {{"author", "about"}, nullptr, ArgMode::none},
+      {{"lang", "language", "język"}, nullptr, ArgMode::all},
+      {{"reset", "wipe", "newgame"}, nullptr, ArgMode::all},
+  }};
+  for (const CommandEntry& entry : table) {
+    for (std::string_view w : entry.words) {
+      if (!w.empty() && w == word) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+void CommandRouter::run(std::string_view line, bool echo) {
+  const std::string_view trimmed = trimSpace(line);
+  if (trimmed.empty()) return;
+  if (echo) _log("$ " + std::string(trimmed), "cmd");
+
+  Args pieces = splitWords(trimmed);
+  const std::string word = toLowerUtf8(pieces.front());
+  const Args args(pieces.begin() + 1, pieces.end());
+
+  if (word == "confirm" || word == "y" || word == "yes") {
+    resetArmed = false;
+    _doConfirm();
+    return;
+  }
+  if (word == "cancel" || word == "n" || word == "no") {
+    resetArmed = false;
+    _cancelPending();
+    return;
+  }
+  if (word == "dig" || word == "rm") {
+    resetArmed = false;  // the dig handler decides about the pending confirmation
+  } else if (word != "reset" && word != "wipe") {
+    if (pending) _cancelPending(true);
+    resetArmed = false;
+  }
+  _dispatch(word, args);
+}
+
+void CommandRouter::_dispatch(const std::string& word, const Args& args) {
+  const CommandEntry* entry = _findCommand(word);
+  if (!entry || !entry->handler) {
+    _log(msg("not_found", {{"cmd", word}}), "error");
+    return;
+  }
+  (this->*(entry->handler))(argsFor(entry->mode, args));
+}
+
+void CommandRouter::_log(std::string text, std::string style) {
+  ctx.log.log(std::move(text), std::move(style));
+}
+
+void CommandRouter::_logLines(const LogLines& lines) {
+  for (const GameLogLine& line : lines) ctx.log.log(line.text, line.style);
+}
+
+void CommandRouter::_refresh() { ctx.refresh(); }
+
+SlotArg CommandRouter::_parseSlot(std::string_view text) {
+  return parseSlotArg(text, ctx.state.slots.size());
+}
+
+void CommandRouter::_askConfirm(std::string question, std::function<void()> action, int slot,
+                                bool blast) {
+  pending = PendingConfirm{std::move(action), "dig", slot, blast};
+  _log(std::move(question), "warning");
+  _log(msg("confirm_hint_dig"), "dim");
+}
+
+void CommandRouter::_doConfirm() {
+  if (!pending) {
+    _log(msg("nothing_to_confirm"), "dim");
+    return;
+  }
+  PendingConfirm taken = std::move(*pending);
+  pending.reset();
+  taken.action();
+}
+
+void CommandRouter::_cancelPending(bool silent) {
+  if (pending && !silent) _log(msg("cancelled"), "dim");
+  pending.reset();
+}
+
+void CommandRouter::_cmdGarden(const Args&) {
+  ctx.view = "garden";
+  _log(msg("view_garden"), "dim");
+}
+
+void CommandRouter::_cmdClear(const Args&) { ctx.log.clear(); }
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#include "commands/terminal_log.h"
+
+namespace velmora {
+
+void TerminalLog::log(std::string text, std::string style, std::optional<std::string> link) {
+  lines_.push_back(LogLine{std::move(text), std::move(style), std::move(link)});
+  while (lines_.size() > kCapacity) lines_.pop_front();
+  ++revision_;
+  if (onAppend) onAppend(lines_.back());
+}
+
+void TerminalLog::clear() {
+  lines_.clear();
+  ++revision_;
+  if (onClear) onClear();
+}
+
+}  // namespace velmora

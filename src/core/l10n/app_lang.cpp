@@ -1,0 +1,35 @@
+#include "l10n/app_lang.h"
+
+#include <string>
+
+#include "util/text.h"
+
+namespace velmora {
+
+std::string_view langCode(AppLang lang) { return lang == AppLang::pl ? "pl" : "en"; }
+
+std::string_view langLabel(AppLang lang) { return lang == AppLang::pl ? "polski" : "English"; }
+
+std::optional<AppLang> tryParseLang(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  const std::string word = toLowerUtf8(trimSpace(*text));
+  if (word == "pl" || word == "pol" || word == "polish" || word == "polski") return AppLang::pl;
+  if (word == "en" || word == "eng" || word == "english") return AppLang::en;
+  return std::nullopt;
+}
+
+AppLang parseLang(std::string_view text) { return tryParseLang(text).value_or(AppLang::en); }
+
+AppLang langFromPlatformLanguage(std::string_view code) {
+  std::string lowered = toLowerUtf8(trimSpace(code));
+  const auto cut = lowered.find_first_of("-_");
+  if (cut != std::string::npos) lowered.resize(cut);
+  return lowered == "pl" ? AppLang::pl : AppLang::en;
+}
+
+AppLang resolveInitialLang(std::string_view platformCode, std::optional<std::string_view> stored) {
+  if (auto lang = tryParseLang(stored)) return *lang;
+  return langFromPlatformLanguage(platformCode);
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+// The two languages of the game and the rules that read a language from text.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+enum class AppLang { en = 0, pl = 1 };
+
+// The short code stored under "locale": "en" or "pl".
+std::string_view langCode(AppLang lang);
+// The label used in the language messages: "English" or "polski".
+std::string_view langLabel(AppLang lang);
+
+// Trimmed and lower-cased: "pl"/"pol"/"polish"/"polski" → pl, "en"/"eng"/"english" → en.
+std::optional<AppLang> tryParseLang(std::optional<std::string_view> text);
+// As tryParseLang, English when nothing matches.
+AppLang parseLang(std::string_view text);
+// A platform code such as "pl_PL" or "pl-PL": Polish when the part before "-"/"_" is "pl".
+AppLang langFromPlatformLanguage(std::string_view code);
+// The stored locale when it parses, otherwise the platform language.
+AppLang resolveInitialLang(std::string_view platformCode, std::optional<std::string_view> stored);
+
+}  // namespace velmora

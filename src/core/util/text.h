@@ -1,0 +1,24 @@
+// UTF-8 text helpers shared by the command shell and the language rules.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Lower-cases ASCII, Latin-1, Latin Extended-A (Polish letters among them), Greek and Cyrillic
+// capitals; every other code point is copied unchanged, invalid bytes included.
+std::string toLowerUtf8(std::string_view text);
+
+// Removes leading and trailing white space (ASCII and the Unicode space separators).
+std::string_view trimSpace(std::string_view text);
+
+// Splits at every run of white space. Empty pieces at the ends are kept: "" → {""},
+// "a " → {"a", ""}, " a" → {"", "a"}.
+std::vector<std::string> splitWhitespace(std::string_view text);
+
+// Splits a trimmed, non-empty text at every run of white space (no empty pieces).
+std::vector<std::string> splitWords(std::string_view text);
+
+}  // namespace velmora

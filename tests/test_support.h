@@ -1,0 +1,44 @@
+// Shared fixtures: a small game, a context on a fixed clock, and a language guard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/command_context.h"
+#include "commands/commands.h"
+#include "l10n/l10n.h"
+
+namespace velmora::testing {
+
+// Sets the current language for one test and puts English back afterwards.
+class LangScope {
+ public:
+  explicit LangScope(AppLang lang) { L10n::setLang(lang); }
+  ~LangScope() { L10n::setLang(AppLang::en); }
+};
+
+// 24 empty loam plots, fresh soil, 28 credits.
+inline GameState plainGame(std::int64_t now = 0) {
+  GameState state;
+  state.credits = 28;
+  state.slots.assign(24, PlotSlot{});
+  for (PlotSlot& slot : state.slots) slot.moodAt = now;
+  return state;
+}
+
+// A context on a clock that moves only when the test moves `now`.
+struct Harness {
+  std::int64_t now = 1'700'000'000'000;
+  CommandContext ctx{plainGame(now), [this] { return now; }, Random(42)};
+  CommandRouter router{ctx};
+
+  // The log as "style|text" rows.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    for (const LogLine& line : ctx.log.lines()) out.push_back(line.style + "|" + line.text);
+    return out;
+  }
+};
+
+}  // namespace velmora::testing
