@@ -20,6 +20,8 @@ struct MessageTable {
 
 // Every subsystem's table; a new subsystem adds its table here.
 MessageTable shellMessages();
+MessageTable economyMessages();
+MessageTable worldMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

@@ -19,6 +19,8 @@ GameMessages::Map buildMap(bool polish) {
 const std::vector<MessageTable>& allMessageTables() {
   static const std::vector<MessageTable> tables = {
       shellMessages(),
+      economyMessages(),
+      worldMessages(),
   };
   return tables;
 }

@@ -1,0 +1,25 @@
+// Messages of the economy: inventory, shops, trading, upgrades, farmer progression, reports.
+#include "l10n/message_tables.h"
+
+namespace velmora {
+namespace {
+
+constexpr MessageRow kEn[] = {
+    {"weathercal_reli_1", "often wrong"},
+    {"weathercal_reli_2", "can be wrong"},
+    {"weathercal_reli_3", "almost always right"},
+    {"level_up", "★ farmer level {level}! check the shop for new crops"},
+};
+
+constexpr MessageRow kPl[] = {
+    {"weathercal_reli_1", "często się myli"},
+    {"weathercal_reli_2", "potrafi się mylić"},
+    {"weathercal_reli_3", "prawie zawsze się sprawdza"},
+    {"level_up", "★ poziom farmera {level}! zajrzyj do sklepu po nowe plony"},
+};
+
+}  // namespace
+
+MessageTable economyMessages() { return {kEn, kPl}; }
+
+}  // namespace velmora
