@@ -1,0 +1,22 @@
+// The kitchen: the pantry of cooked dishes and the recipe level gate.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "game/models/game_state.h"
+
+namespace velmora {
+
+std::int64_t pantryCount(const GameState& state, std::string_view recipeId);
+// Adds exactly one cooked dish.
+void addPantry(GameState& state, std::string_view recipeId);
+bool takePantry(GameState& state, std::string_view recipeId, std::int64_t n);
+// The dishes in the pantry that are recipes, sorted by id in code-unit order.
+std::vector<std::string_view> ownedPantryIds(const GameState& state);
+
+// True when the farmer's level reaches the recipe's unlock level; false for an unknown recipe.
+bool recipeUnlocked(const GameState& state, std::string_view recipeId);
+
+}  // namespace velmora
