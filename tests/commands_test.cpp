@@ -121,18 +121,33 @@ TEST(CommandRouter, DigThenStatsThenConfirmHasNothingToConfirm) {
 
 TEST(CommandRouter, OnlyResetAndWipeKeepTheResetArmed) {
   struct Case {
-    const char* line;
-    bool armed;
+    const char* between;
+    bool wipes;  // the second "reset" wipes only while the first one stays armed
   };
-  const Case cases[] = {{"reset", true},  {"wipe", true},     {"newgame", false},
-                        {"y", false},     {"confirm", false}, {"cancel", false},
-                        {"dig 3", false}, {"garden", false},  {"xyz", false}};
+  const Case cases[] = {{"wipe", true},   {"y", false},      {"confirm", false}, {"cancel", false},
+                        {"dig 3", false}, {"garden", false}, {"xyz", false}};
   for (const Case& c : cases) {
     Harness h;
-    h.router.resetArmed = true;
-    h.router.run(c.line);
-    EXPECT_EQ(h.router.resetArmed, c.armed) << c.line;
+    h.router.run("reset");
+    EXPECT_TRUE(h.router.resetArmed);
+    h.router.run(c.between);
+    if (c.wipes) {
+      EXPECT_EQ(h.rows().back(), "success|save wiped — new field") << c.between;
+      continue;
+    }
+    EXPECT_FALSE(h.router.resetArmed) << c.between;
+    h.router.run("reset");
+    EXPECT_EQ(h.rows().back(), "warning|WIPE all progress? type reset yes") << c.between;
   }
+}
+
+TEST(CommandRouter, NewgameDisarmsBeforeAskingSoItNeverWipesByItself) {
+  Harness h;
+  h.router.run("newgame");
+  h.router.run("newgame");
+  EXPECT_EQ(h.rows(), (std::vector<std::string>{
+                          "cmd|$ newgame", "warning|WIPE all progress? type reset yes",
+                          "cmd|$ newgame", "warning|WIPE all progress? type reset yes"}));
 }
 
 TEST(CommandRouter, ResetThenYesAnswersNothingToConfirm) {

@@ -1,25 +1,21 @@
 #include "sim/sim.h"
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "game/garden.h"
+#include "game/systems.h"
 #include "l10n/l10n.h"
 #include "platform/clock.h"
+#include "state/bind_persistence.h"
+#include "state/file_persist_store.h"
+#include "state/memory_persist_store.h"
+#include "state/persist_store_io.h"
 #include "util/text.h"
 
 namespace velmora {
 namespace {
-
-// The starting game until new games are dealt: 24 empty loam plots, fresh soil, 28 credits.
-GameState startingGame(std::int64_t now) {
-  GameState state;
-  state.credits = 28;
-  state.slots.assign(24, PlotSlot{});
-  for (PlotSlot& slot : state.slots) slot.moodAt = now;
-  state.lastPestCheck = now;
-  state.lastActiveAt = now;
-  return state;
-}
 
 std::string escapeBreaks(std::string_view text) {
   std::string out;
@@ -72,10 +68,14 @@ std::optional<SimOptions> parseSimOptions(int argc, const char* const* argv, std
 
 Sim::Sim(const SimOptions& options, std::ostream& out)
     : out_(out), now_(options.now.value_or(wallClockMs())) {
-  L10n::setLang(langFromPlatformLanguage(options.platformLang));
+  Clock clock = [this] { return now_; };
+  if (options.dataDir) {
+    store_ = openPersistStoreIn(*options.dataDir, realFileSystem(), clock);
+  } else {
+    store_ = std::make_unique<MemoryPersistStore>(clock);
+  }
   Random random = options.seed ? Random(*options.seed) : Random();
-  ctx_ = std::make_unique<CommandContext>(
-      startingGame(now_), [this] { return now_; }, std::move(random));
+  ctx_ = bootCommandContext(*store_, options.platformLang, clock, std::move(random));
   ctx_->log.onAppend = [this](const LogLine& line) { printLine(line); };
   ctx_->log.onClear = [this] { out_ << "@cleared\n"; };
   router_ = std::make_unique<CommandRouter>(*ctx_);
@@ -99,11 +99,33 @@ void Sim::directive(std::string_view line) {
       now_ += *ms;
       return;
     }
+  } else if (name == "@tick" && words.size() <= 2) {
+    const auto times =
+        words.size() == 2 ? parseWholeNumber(words[1]) : std::optional<std::int64_t>(1);
+    if (times && *times >= 0) {
+      for (std::int64_t i = 0; i < *times; ++i) tick();
+      return;
+    }
   } else if (name == "@lang" && words.size() == 1) {
     out_ << "lang\t" << langCode(L10n::current()) << "\n";
     return;
+  } else if (name == "@state" && words.size() == 1) {
+    out_ << "state\t"
+         << serializeGameState(ctx_->state).dump(-1, ' ', false, Json::error_handler_t::replace)
+         << "\n";
+    return;
+  } else if (name == "@load" && words.size() >= 2) {
+    loadSave(trimSpace(line.substr(line.find(' ') + 1)));
+    return;
   }
   out_ << "sim\tunknown directive\n";
+}
+
+void Sim::tick() {
+  now_ += 1000;
+  const LogLines lines = tickWorldSystems(ctx_->state, now_, ctx_->random());
+  for (const GameLogLine& line : lines) ctx_->log.log(line.text, line.style);
+  if (!lines.empty()) store_->saveGameState(ctx_->state);
 }
 
 void Sim::printLine(const LogLine& line) {
@@ -112,6 +134,29 @@ void Sim::printLine(const LogLine& line) {
   out_ << '\n';
 }
 
-void Sim::finish() { out_.flush(); }
+void Sim::loadSave(std::string_view path) {
+  std::ifstream in{std::string(path), std::ios::binary};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::optional<GameState> state;
+  if (in) {
+    if (auto root = parseRoot(bytes.str())) {
+      if (auto it = root->find("game-state"); it != root->end() && it->is_object()) {
+        state = parseState(*it, now_);
+      }
+    }
+  }
+  if (!state) {
+    out_ << "sim\trejected\n";
+    return;
+  }
+  ctx_->state = std::move(*state);
+  out_ << "sim\tloaded\n";
+}
+
+void Sim::finish() {
+  store_->drain();
+  out_.flush();
+}
 
 }  // namespace velmora

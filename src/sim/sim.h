@@ -10,6 +10,7 @@
 
 #include "commands/command_context.h"
 #include "commands/commands.h"
+#include "state/persist_store.h"
 
 namespace velmora {
 
@@ -37,9 +38,13 @@ class Sim {
  private:
   void directive(std::string_view line);
   void printLine(const LogLine& line);
+  void loadSave(std::string_view path);
+  // One world tick one second later: its lines are logged, and saved when there are any.
+  void tick();
 
   std::ostream& out_;
   std::int64_t now_ = 0;
+  std::unique_ptr<PersistStore> store_;
   std::unique_ptr<CommandContext> ctx_;
   std::unique_ptr<CommandRouter> router_;
 };

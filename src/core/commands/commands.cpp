@@ -56,7 +56,7 @@ const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view 
       {{"stats", "status", "ls", "ps"}, nullptr, ArgMode::none},
       {{"weather"}, nullptr, ArgMode::none},
       {{"soil", "dirt", "ground"}, nullptr, ArgMode::all},
-      {{"quest", "quests", "contract"}, nullptr, ArgMode::none},
+      {{"quest", "quests", "contract"}, &R::_cmdQuest, ArgMode::none},
       {{"clear", "cls"}, &R::_cmdClear, ArgMode::none},
       {{"plant", "p"}, nullptr, ArgMode::all},
       {{"dig", "rm"}, nullptr, ArgMode::all},
@@ -69,7 +69,7 @@ const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view 
       {{"zoom", "scale", "appsize", "size"}, nullptr, ArgMode::all},
       {{"author", "about"}, nullptr, ArgMode::none},
       {{"lang", "language", "język"}, nullptr, ArgMode::all},
-      {{"reset", "wipe", "newgame"}, nullptr, ArgMode::all},
+      {{"reset", "wipe", "newgame"}, &R::_cmdReset, ArgMode::all},
   }};
   for (const CommandEntry& entry : table) {
     for (std::string_view w : entry.words) {

@@ -53,6 +53,8 @@ class CommandRouter {
 
   void _cmdGarden(const Args& args);
   void _cmdClear(const Args& args);
+  void _cmdReset(const Args& args);
+  void _cmdQuest(const Args& args);
 };
 
 }  // namespace velmora

@@ -14,6 +14,8 @@ std::function<void(AppLang)>& L10n::onLangChanged() {
   return hook;
 }
 
+void L10n::setLangSilently(AppLang lang) { currentLang = lang; }
+
 void L10n::setLang(AppLang lang) {
   if (lang == currentLang) return;
   currentLang = lang;

@@ -16,6 +16,8 @@ class L10n {
   static const GameMessages& m();
   // Makes `lang` current; on a real change calls onLangChanged (and waits for it).
   static void setLang(AppLang lang);
+  // Makes `lang` current without calling onLangChanged (start-up resolution).
+  static void setLangSilently(AppLang lang);
   // Called after every real change of language; installed by the controller.
   static std::function<void(AppLang)>& onLangChanged();
 

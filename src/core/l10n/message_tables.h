@@ -22,6 +22,8 @@ struct MessageTable {
 MessageTable shellMessages();
 MessageTable economyMessages();
 MessageTable worldMessages();
+MessageTable stateMessages();
+MessageTable questMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

@@ -18,9 +18,7 @@ GameMessages::Map buildMap(bool polish) {
 
 const std::vector<MessageTable>& allMessageTables() {
   static const std::vector<MessageTable> tables = {
-      shellMessages(),
-      economyMessages(),
-      worldMessages(),
+      shellMessages(), economyMessages(), worldMessages(), stateMessages(), questMessages(),
   };
   return tables;
 }

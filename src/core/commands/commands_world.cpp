@@ -1,0 +1,28 @@
+// World commands: the quest report.
+#include <algorithm>
+
+#include "commands/commands.h"
+#include "game/quests.h"
+#include "l10n/messages.h"
+
+namespace velmora {
+
+void CommandRouter::_cmdQuest(const Args&) {
+  const std::int64_t now = ctx.clock();
+  GameState& state = ctx.state;
+  ensureQuest(state, now, ctx.random());
+  if (!state.quest) {
+    const auto left = std::max<std::int64_t>(0, state.questReadyAt - now);
+    _log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), "system");
+  } else {
+    const QuestState& q = *state.quest;
+    _log(msg("quest_line", {{"label", q.label}}), "system");
+    _log(
+        msg("quest_progress_line",
+            {{"progress", q.progress}, {"need", q.need}, {"reward", q.reward}, {"xp", q.xpReward}}),
+        "dim");
+  }
+  ctx.save();
+}
+
+}  // namespace velmora

@@ -1,0 +1,173 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTempMarker = ".tmp-";
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+// Closes a descriptor on every path out of a function.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now, reporting a failed close (which can mean lost data on some file systems).
+  void close(const std::string& what) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(what);
+  }
+
+ private:
+  int fd_;
+};
+
+void writeAll(int fd, const std::string& bytes, const std::string& what) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(what);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string folderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+void syncFolder(const std::string& folder) {
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) fail("open folder " + folder);
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) fail("fsync folder " + folder);
+}
+
+// Creates `path` (which must not exist), writes it in full and syncs it. On a failure after
+// the file was created, the partial file is deleted before the error is thrown.
+void writeFreshFile(const std::string& path, const std::string& bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (fd.get() < 0) fail("create " + path);
+  try {
+    writeAll(fd.get(), bytes, "write " + path);
+    if (::fsync(fd.get()) != 0) fail("fsync " + path);
+    fd.close("close " + path);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+}
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  FileRead read(const std::string& path, std::size_t maxBytes) override {
+    FileRead result;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+      result.status = errno == ENOENT ? FileRead::Status::missing : FileRead::Status::failed;
+      return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      result.status = FileRead::Status::failed;
+      return result;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+      result.status = FileRead::Status::tooLarge;
+      return result;
+    }
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result.status = FileRead::Status::failed;
+        result.bytes.clear();
+        return result;
+      }
+      result.bytes.append(buffer, static_cast<std::size_t>(n));
+      if (result.bytes.size() > maxBytes) {  // grew while being read
+        result.status = FileRead::Status::tooLarge;
+        result.bytes.clear();
+        return result;
+      }
+    }
+    result.status = FileRead::Status::ok;
+    return result;
+  }
+
+  void writeAtomic(const std::string& path, const std::string& bytes) override {
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = path + kTempMarker + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter.fetch_add(1));
+    writeFreshFile(temp, bytes);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      throw std::system_error(error, std::generic_category(), "rename " + temp);
+    }
+    syncFolder(folderOf(path));
+  }
+
+  void writeNew(const std::string& path, const std::string& bytes) override {
+    writeFreshFile(path, bytes);
+    syncFolder(folderOf(path));
+  }
+
+  void rename(const std::string& from, const std::string& to) override {
+    if (::link(from.c_str(), to.c_str()) != 0) fail("link " + to);  // never replaces `to`
+    if (::unlink(from.c_str()) != 0) fail("unlink " + from);
+    syncFolder(folderOf(to));
+  }
+
+  void remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("delete " + path);
+    syncFolder(folderOf(path));
+  }
+
+  void createDirectories(const std::string& path) override {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw std::system_error(error, "create folder " + path);
+    if (!fs::is_directory(path, error)) {
+      throw std::system_error(std::make_error_code(std::errc::not_a_directory), path);
+    }
+  }
+
+  void removeStaleTemporaries(const std::string& path) override {
+    const std::string prefix = fs::path(path).filename().string() + kTempMarker;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folderOf(path), error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) == 0) fs::remove(entry.path(), error);
+    }
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<FileSystem> realFileSystem() { return std::make_shared<PosixFileSystem>(); }
+
+}  // namespace velmora

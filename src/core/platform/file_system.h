@@ -1,0 +1,40 @@
+// The file-system seam of the save store. The real one writes through a temporary file,
+// fsync and rename, so a crash at any instant leaves either the old file or the new one.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+struct FileRead {
+  enum class Status { ok, missing, tooLarge, failed };
+  Status status = Status::missing;
+  std::string bytes;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Reads a whole file; files above `maxBytes` are reported as too large, unread.
+  virtual FileRead read(const std::string& path, std::size_t maxBytes) = 0;
+  // Replaces `path` with `bytes` atomically and durably. Throws std::system_error on failure,
+  // leaving the old file untouched and no temporary file behind.
+  virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
+  // Writes a new file that must not exist yet. Throws std::system_error on failure.
+  virtual void writeNew(const std::string& path, const std::string& bytes) = 0;
+  // Renames `from` to `to` (which must not exist). Throws std::system_error on failure.
+  virtual void rename(const std::string& from, const std::string& to) = 0;
+  // Deletes `path`; a missing file is fine. Throws std::system_error on other failures.
+  virtual void remove(const std::string& path) = 0;
+  // Creates a folder with every missing parent; an existing folder is fine. Throws on failure.
+  virtual void createDirectories(const std::string& path) = 0;
+  // Deletes the temporary files that an interrupted writeAtomic of `path` left behind.
+  virtual void removeStaleTemporaries(const std::string& path) = 0;
+};
+
+// The operating system's file system (POSIX).
+std::shared_ptr<FileSystem> realFileSystem();
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Start-up over a store: the language, the game, the command context and its save hooks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "commands/command_context.h"
+#include "state/persist_store.h"
+
+namespace velmora {
+
+// Makes the stored "locale" (or, failing that, the platform language) current, without
+// calling the language-change hook.
+void loadLangFromStore(PersistStore& store, const std::string& platformLang);
+// Stores the current language under "locale" in the settings record, and waits.
+void saveLangToStore(PersistStore& store);
+
+// Resolves the language, loads or creates the game and builds the context with its hooks.
+std::unique_ptr<CommandContext> bootCommandContext(PersistStore& store,
+                                                   const std::string& platformLang, Clock clock,
+                                                   Random random);
+
+// Routes the context's save and wipe through the store.
+void bindPersistence(CommandContext& ctx, PersistStore& store);
+
+}  // namespace velmora

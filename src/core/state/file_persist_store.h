@@ -1,0 +1,56 @@
+// The save file store: one JSON root holding "game-state" and "meta", replaced atomically on
+// every write by one writer thread, in call order. Root members it does not know survive.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "state/persist_store.h"
+#include "state/write_chain.h"
+
+namespace velmora {
+
+inline constexpr const char* kSaveFileName = "velmora-state-v11.json";
+// A save file above this size is treated as unreadable.
+inline constexpr std::size_t kMaxSaveBytes = 8 * 1024 * 1024;
+
+// Parses a save file's text: the root object, or none when the text is blank, not JSON,
+// nested implausibly deep, or not an object.
+std::optional<Json> parseRoot(const std::string& bytes);
+
+class FilePersistStore final : public PersistStore {
+ public:
+  // Removes temporary files an interrupted write left beside `file`.
+  FilePersistStore(std::string file, std::shared_ptr<FileSystem> fs, Clock clock = wallClockMs);
+  ~FilePersistStore() override = default;
+
+  // An unreadable file, or a stored game the reader rejects, is first kept beside the save
+  // as "<file>.corrupt-<ms>" so that the new game written next destroys nothing.
+  std::optional<GameState> loadGameState() override;
+  Completion saveGameState(const GameState& state) override;
+  Completion wipeGameState() override;
+  Json loadMeta() override;
+  Completion saveMeta(const Json& meta) override;
+  void drain() override { chain_.drain(); }
+
+  const std::string& file() const { return file_; }
+
+ private:
+  struct Root {
+    Json object = Json::object();
+    bool unreadable = false;  // the file exists but could not be read as an object
+    std::string bytes;
+  };
+  Root readRoot() const;
+  void writeRoot(const Json& root) const;
+  void keepAside(const Root& root, bool move) const;
+
+  std::string file_;
+  std::shared_ptr<FileSystem> fs_;
+  Clock clock_;
+  WriteChain chain_;  // last member: its thread stops before the others are destroyed
+};
+
+}  // namespace velmora

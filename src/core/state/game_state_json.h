@@ -1,0 +1,38 @@
+// The save format of one game: the writer and the forgiving reader.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "game/models/game_state.h"
+
+namespace velmora {
+
+using Json = nlohmann::ordered_json;
+
+// The game as the save file's "game-state" object: every member, in the file's order.
+Json serializeGameState(const GameState& state);
+
+// Reads a "game-state" object without making it ready for play. None exactly when "slots" is
+// not a list of 24 or 32 elements; every other member falls back to its default.
+std::optional<GameState> parseStateUnhydrated(const Json& object, std::int64_t now);
+
+// As parseStateUnhydrated, then made ready for play with a fresh random generator.
+std::optional<GameState> parseState(const Json& object, std::int64_t now);
+
+// Integer reading: integers as they are, other numbers truncated toward zero, anything else
+// through its text form; `fallback` when that fails or no 64-bit integer holds the value.
+std::int64_t asInt(const Json* value, std::int64_t fallback);
+// Text form: strings as they are, none as "null", anything else its JSON text.
+std::string textForm(const Json* value);
+// Flag: true only for the JSON value true.
+bool asFlag(const Json* value);
+
+// Reads an inventory in any of its three layouts (current, flat, separate seeds and crops).
+Inventory normalizeInventory(const Json* object);
+// Copies every member whose count reads as at least 1, keyed by its text form.
+void copyBag(Bag& bag, const Json& object);
+
+}  // namespace velmora

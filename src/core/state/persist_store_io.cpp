@@ -1,0 +1,43 @@
+#include "state/persist_store_io.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "state/file_persist_store.h"
+#include "state/memory_persist_store.h"
+
+namespace velmora {
+
+std::optional<std::string> processEnv(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+std::string supportDir(const EnvLookup& env) {
+  for (const char* name : {"APPDATA", "LOCALAPPDATA", "XDG_DATA_HOME"}) {
+    if (auto base = env(name)) return *base + "/Velmora";
+  }
+  if (auto home = env("HOME")) return *home + "/.local/share/Velmora";
+  std::error_code error;
+  std::string temp = std::filesystem::temp_directory_path(error).string();
+  if (error || temp.empty()) temp = "/tmp";
+  if (temp.back() == '/') temp.pop_back();
+  return temp + "/Velmora";
+}
+
+std::unique_ptr<PersistStore> openPersistStoreIn(const std::string& folder,
+                                                 std::shared_ptr<FileSystem> fs, Clock clock) {
+  try {
+    fs->createDirectories(folder);
+    return std::make_unique<FilePersistStore>(folder + "/" + kSaveFileName, std::move(fs), clock);
+  } catch (const std::exception&) {
+    return std::make_unique<MemoryPersistStore>(clock);
+  }
+}
+
+std::unique_ptr<PersistStore> openPersistStore(Clock clock) {
+  return openPersistStoreIn(supportDir(processEnv), realFileSystem(), std::move(clock));
+}
+
+}  // namespace velmora

@@ -1,0 +1,232 @@
+#include "state/game_state_json.h"
+
+#include <gtest/gtest.h>
+
+#include "game/default_state.h"
+#include "game/soil.h"
+#include "test_support.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::LangScope;
+
+constexpr std::int64_t kNow = 1'700'000'000'000;
+
+// A game that uses every member and every plot shape.
+GameState richGame() {
+  Random random(5);
+  GameState state = createDefaultState(kNow, random);
+  state.credits = 1234;
+  state.slots[3] = PlotSlot::plant({.moodAt = kNow - 5,
+                                    .moodId = "tired",
+                                    .plantId = "carrot",
+                                    .plantedAt = kNow - 1000,
+                                    .soilId = "rich",
+                                    .waters = 2,
+                                    .fert = true,
+                                    .pest = true,
+                                    .shooUntil = kNow + 3000,
+                                    .shooYieldPenalty = true});
+  state.slots[4] = PlotSlot::plant(
+      {.moodAt = kNow, .moodId = "fresh", .plantId = "grass", .plantedAt = kNow, .soilId = "loam"});
+  state.slots[5] = PlotSlot::obstacle("clay", "blessed", kNow, "beehive");
+  state.inventory.pantry.set("salad", 2);
+  state.inventory.stock.set("mystery", 3);  // unknown ids survive
+  state.harvested = 7;
+  state.farmXp = 99;
+  state.dug = 4;
+  state.kitchen.burners = {BurnerJob{"salad", kNow, kNow + 9000, true, false}, std::nullopt,
+                           BurnerJob{"soup", kNow, kNow + 1, false, std::nullopt}};
+  state.kitchen.counter.customers.push_back(
+      Customer{"c-1", "👵", "Zofia Łęcka", "salad", 2, 40, kNow, kNow + 60000});
+  state.kitchen.counter.nextAt = kNow + 777;
+  state.weather = WeatherState{
+      .id = "rain", .since = kNow - 1, .nextAt = kNow + 2, .forecast = {"clear", "storm"}};
+  state.quest = QuestState{"harvest", "carrot", 10, 50, 5, "Zbierz marchew", 3, "quest-1"};
+  state.stats = GameStats{1, 2, 3, 4, 5, 6, 7};
+  state.lastPestCheck = kNow - 50000;
+  state.upgrades.set("cookskill", 2);
+  state.upgrades.set("fieldrow", 1);
+  state.kitchenRep = 12;
+  state.lastActiveAt = kNow - 9;
+  state.questReadyAt = kNow + 300000;
+  return state;
+}
+
+Json plotsOf(std::size_t n) {
+  Json slots = Json::array();
+  for (std::size_t i = 0; i < n; ++i) slots.push_back(Json::object());
+  return Json{{"slots", slots}};
+}
+
+TEST(GameStateJson, RoundTripKeepsEveryField) {
+  const GameState state = richGame();
+  const Json written = serializeGameState(state);
+  const auto read = parseStateUnhydrated(Json::parse(written.dump()), kNow + 5);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, state);
+}
+
+TEST(GameStateJson, WritesMembersInOrderAndPlotsWithTheirOwnMembers) {
+  const Json written = serializeGameState(richGame());
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : written.items()) keys.push_back(key);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"credits", "slots", "inventory", "harvested", "farmXp", "dug",
+                                      "kitchen", "weather", "quest", "stats", "lastPestCheck",
+                                      "upgrades", "kitchenRep", "lastActiveAt", "questReadyAt"}));
+  auto plotKeys = [&](int i) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : written["slots"][i].items()) out.push_back(key);
+    return out;
+  };
+  EXPECT_EQ(plotKeys(3),
+            (std::vector<std::string>{"type", "soilId", "moodId", "moodAt", "plantId", "plantedAt",
+                                      "waters", "fert", "pest", "shooUntil", "shooYieldPenalty"}));
+  EXPECT_EQ(plotKeys(4), (std::vector<std::string>{"type", "soilId", "moodId", "moodAt", "plantId",
+                                                   "plantedAt", "waters", "fert", "pest"}));
+  EXPECT_EQ(plotKeys(5),
+            (std::vector<std::string>{"type", "soilId", "moodId", "moodAt", "obstacleId"}));
+  // Non-ASCII text is written as itself.
+  EXPECT_NE(written.dump(2, ' ', false).find("Zofia Łęcka"), std::string::npos);
+}
+
+TEST(GameStateJson, RejectsAFieldThatIsNot24Or32Plots) {
+  for (std::size_t n : {0u, 23u, 25u, 40u}) {
+    EXPECT_FALSE(parseStateUnhydrated(plotsOf(n), kNow)) << n;
+  }
+  EXPECT_FALSE(parseStateUnhydrated(Json{{"slots", Json::object()}}, kNow));
+  EXPECT_FALSE(parseStateUnhydrated(Json::object(), kNow));
+  EXPECT_TRUE(parseStateUnhydrated(plotsOf(24), kNow));
+  EXPECT_TRUE(parseStateUnhydrated(plotsOf(32), kNow));
+}
+
+TEST(GameStateJson, ReadsPlotsByTheirIds) {
+  Json game = plotsOf(24);
+  game["slots"][0] = Json{{"type", "plant"}};
+  game["slots"][1] = Json{{"type", "empty"}, {"obstacleId", "stone"}};
+  game["slots"][2] = Json{{"type", "obstacle"}, {"plantId", "carrot"}};
+  game["slots"][3] = Json{{"type", "empty"}, {"soilId", "granite"}, {"moodId", 5}};
+  game["slots"][4] = 17;
+  const auto state = parseStateUnhydrated(game, kNow);
+  ASSERT_TRUE(state);
+  const auto& s = state->slots;
+  EXPECT_EQ(s[0].type, SlotType::plant);
+  EXPECT_EQ(s[0].plantId, "null");
+  EXPECT_EQ(s[0].plantedAt, kNow);
+  EXPECT_EQ(s[0].waters, 0);
+  EXPECT_EQ(s[1].type, SlotType::obstacle);
+  EXPECT_EQ(s[1].obstacleId, "stone");
+  EXPECT_EQ(s[2].type, SlotType::plant);
+  EXPECT_EQ(s[2].plantId, "carrot");
+  EXPECT_EQ(s[3].soilId, "loam");
+  EXPECT_EQ(s[3].moodId, "fresh");
+  EXPECT_EQ(s[4], makeEmptyPlot("loam", "fresh", kNow));
+}
+
+TEST(GameStateJson, IntegerReading) {
+  struct Case {
+    Json value;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {Json(42), 42},
+      {Json(-7), -7},
+      {Json(2.9), 2},
+      {Json(-2.9), -2},
+      {Json("15"), 15},
+      {Json(" 15 "), 15},
+      {Json("x"), 9},
+      {Json(true), 9},
+      {Json(nullptr), 9},
+      {Json::array(), 9},
+      {Json(1e300), 9},
+      {Json(18446744073709551615u), 9},
+      {Json("99999999999999999999"), 9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(asInt(&c.value, 9), c.expected) << c.value.dump();
+  EXPECT_EQ(asInt(nullptr, 9), 9);
+}
+
+TEST(GameStateJson, InventoryLayouts) {
+  const Json older = Json::parse(
+      R"({"seeds": {"carrot": 2, "rock": 4}, "crops": {"carrot": 3, "rock": 9},
+          "items": {"watercan": 1}})");
+  const Inventory a = normalizeInventory(&older);
+  EXPECT_EQ(a.stock.entries(), (std::vector<Bag::Entry>{{"carrot", 5}}));
+  EXPECT_EQ(a.items.entries(), (std::vector<Bag::Entry>{{"watercan", 1}}));
+
+  const Json flat = Json::parse(R"({"carrot": 4, "watercan": 2, "rock": 7, "grass": 0})");
+  const Inventory b = normalizeInventory(&flat);
+  EXPECT_EQ(b.stock.entries(), (std::vector<Bag::Entry>{{"carrot", 4}}));
+  EXPECT_EQ(b.items.entries(), (std::vector<Bag::Entry>{{"watercan", 2}}));
+
+  const Json current = Json::parse(
+      R"({"stock": {"rock": 2, "grass": 0, "clover": "3"}, "items": 5, "pantry": {"soup": 1}})");
+  const Inventory c = normalizeInventory(&current);
+  EXPECT_EQ(c.stock.entries(), (std::vector<Bag::Entry>{{"rock", 2}, {"clover", 3}}));
+  EXPECT_TRUE(c.items.empty());
+  EXPECT_EQ(c.pantry.entries(), (std::vector<Bag::Entry>{{"soup", 1}}));
+
+  const Json notAnObject = Json::array();
+  EXPECT_EQ(normalizeInventory(&notAnObject), Inventory{});
+}
+
+TEST(GameStateJson, ClampsAndDefaults) {
+  Json game = plotsOf(24);
+  game["kitchenRep"] = -5;
+  game["upgrades"] = Json{{"hive", 0}, {"cookskill", 2.9}};
+  game["kitchen"] = Json{{"burners", Json::array()}};
+  game["weather"] = Json{{"id", "rain"}};
+  game["farmXp"] = nullptr;
+  auto state = parseStateUnhydrated(game, kNow);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->kitchenRep, 0);
+  EXPECT_EQ(state->upgrades.entries(), (std::vector<Bag::Entry>{{"cookskill", 2}}));
+  EXPECT_EQ(state->kitchen.burners.size(), 2u);
+  EXPECT_EQ(state->kitchen.counter.nextAt, kNow + 40000);
+  EXPECT_EQ(state->weather.nextAt, kNow + 300000);
+  EXPECT_FALSE(state->farmXp);
+  EXPECT_EQ(state->lastActiveAt, kNow);
+  EXPECT_EQ(state->lastPestCheck, kNow);
+
+  game["kitchenRep"] = 5'000'000'000;
+  EXPECT_EQ(parseStateUnhydrated(game, kNow)->kitchenRep, 1073741824);
+}
+
+TEST(GameStateJson, CustomerDefaultsFollowTheLanguage) {
+  Json game = plotsOf(24);
+  game["kitchen"] = Json::parse(R"({"counter": {"customers": [{"recipeId": "soup"}, 3]}})");
+  LangScope polish(AppLang::pl);
+  const auto state = parseStateUnhydrated(game, kNow);
+  ASSERT_TRUE(state);
+  ASSERT_EQ(state->kitchen.counter.customers.size(), 1u);
+  const Customer& c = state->kitchen.counter.customers[0];
+  EXPECT_EQ(c.name, "Gość");
+  EXPECT_EQ(c.face, "🧑");
+  EXPECT_EQ(c.id, "c-" + std::to_string(kNow));
+  EXPECT_EQ(c.qty, 1);
+}
+
+TEST(GameStateJson, ForecastKeepsOnlyWeatherIds) {
+  Json game = plotsOf(24);
+  game["weather"] = Json::parse(R"({"id": "clear", "forecast": ["rain", "hail", 3, "clear"]})");
+  const auto state = parseStateUnhydrated(game, kNow);
+  EXPECT_EQ(state->weather.forecast, (std::vector<std::string>{"rain", "clear"}));
+}
+
+TEST(GameStateJson, ParseStateMakesTheGameReady) {
+  Json game = serializeGameState(richGame());
+  game["slots"][0]["soilId"] = "granite";
+  game["weather"]["id"] = "hail";
+  game["farmXp"] = nullptr;
+  const auto state = parseState(game, kNow);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->slots[0].soilId, "loam");
+  EXPECT_EQ(state->weather.id, "clear");
+  EXPECT_TRUE(state->farmXp);
+}
+
+}  // namespace
+}  // namespace velmora

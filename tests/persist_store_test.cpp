@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "commands/commands.h"
+#include "game/default_state.h"
+#include "state/bind_persistence.h"
+#include "state/file_persist_store.h"
+#include "state/memory_persist_store.h"
+#include "state/persist_store_io.h"
+#include "test_support.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::testing::LangScope;
+
+constexpr std::int64_t kNow = 1'700'000'000'000;
+
+// The real file system, with writes that can be made to fail on demand.
+class FlakyFileSystem final : public FileSystem {
+ public:
+  int failWrites = 0;
+  FileRead read(const std::string& p, std::size_t max) override { return real->read(p, max); }
+  void writeAtomic(const std::string& p, const std::string& bytes) override {
+    if (failWrites > 0) {
+      --failWrites;
+      throw std::system_error(std::make_error_code(std::errc::no_space_on_device), p);
+    }
+    real->writeAtomic(p, bytes);
+  }
+  void writeNew(const std::string& p, const std::string& b) override { real->writeNew(p, b); }
+  void rename(const std::string& a, const std::string& b) override { real->rename(a, b); }
+  void remove(const std::string& p) override { real->remove(p); }
+  void createDirectories(const std::string& p) override { real->createDirectories(p); }
+  void removeStaleTemporaries(const std::string& p) override { real->removeStaleTemporaries(p); }
+
+ private:
+  std::shared_ptr<FileSystem> real = realFileSystem();
+};
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("velmora-store-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = (dir / kSaveFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::unique_ptr<FilePersistStore> open() {
+    return std::make_unique<FilePersistStore>(file, flaky, [] { return kNow; });
+  }
+  void writeFile(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+  std::string readFile() const {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Json root() const { return Json::parse(readFile()); }
+  std::vector<std::string> filesBeside() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Boots a context over a store, like a start of the game.
+  std::unique_ptr<CommandContext> boot(PersistStore& store, const std::string& platform = "en") {
+    return bootCommandContext(
+        store, platform, [] { return kNow; }, Random(1));
+  }
+
+  fs::path dir;
+  std::string file;
+  std::shared_ptr<FlakyFileSystem> flaky = std::make_shared<FlakyFileSystem>();
+};
+
+TEST_F(FileStoreTest, FirstStartWritesANewGameThatTheNextStartLoads) {
+  GameState first;
+  {
+    auto store = open();
+    auto ctx = boot(*store);
+    EXPECT_EQ(ctx->selectedSeed, "grass");
+    first = ctx->state;
+  }
+  EXPECT_EQ(readFile().substr(0, 20), "{\n  \"game-state\": {\n");
+  auto store = open();
+  auto ctx = boot(*store);
+  EXPECT_EQ(ctx->state, first);
+  EXPECT_FALSE(ctx->selectedSeed);
+}
+
+TEST_F(FileStoreTest, SavesKeepCallOrderAndUnknownRootMembers) {
+  writeFile(R"({"mine": {"x": 1}, "meta": {"locale": "pl", "theme": "dark"}})");
+  auto store = open();
+  GameState state = createDefaultState(kNow, *std::make_unique<Random>(2));
+  for (int credits = 1; credits <= 20; ++credits) {
+    state.credits = credits;
+    store->saveGameState(state);
+  }
+  store->drain();
+  const Json saved = root();
+  EXPECT_EQ(saved["game-state"]["credits"], 20);
+  EXPECT_EQ(saved["mine"], Json::parse(R"({"x": 1})"));
+  EXPECT_EQ(saved["meta"]["theme"], "dark");
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
+}
+
+TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheNextWriteSucceeds) {
+  auto store = open();
+  Random random(3);
+  GameState state = createDefaultState(kNow, random);
+  state.credits = 11;
+  store->saveGameState(state).wait();
+  const std::string before = readFile();
+
+  flaky->failWrites = 1;
+  state.credits = 22;
+  Completion failed = store->saveGameState(state);
+  EXPECT_THROW(failed.get(), std::system_error);
+  EXPECT_EQ(readFile(), before);
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
+
+  state.credits = 33;
+  store->saveGameState(state).get();
+  EXPECT_EQ(root()["game-state"]["credits"], 33);
+}
+
+TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"blank", "  \n ", false},
+      {"garbage", "{not json", true},
+      {"array", "[1, 2]", true},
+      {"deep", std::string(100000, '['), true},
+      {"rejected game", R"({"game-state": {"slots": []}})", true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    writeFile(c.content);
+    auto store = open();
+    auto ctx = boot(*store);
+    store->drain();
+    EXPECT_EQ(ctx->state.credits, 28) << c.name;
+    EXPECT_TRUE(root()["game-state"].is_object()) << c.name;
+    const auto names = filesBeside();
+    ASSERT_EQ(names.size(), c.keptAside ? 2u : 1u) << c.name;
+    if (c.keptAside) {
+      EXPECT_EQ(names[0], kSaveFileName);
+      EXPECT_EQ(names[1], std::string(kSaveFileName) + ".corrupt-" + std::to_string(kNow));
+      std::ifstream aside(dir / names[1], std::ios::binary);
+      std::stringstream kept;
+      kept << aside.rdbuf();
+      EXPECT_EQ(kept.str(), c.content) << c.name;
+    }
+  }
+}
+
+TEST_F(FileStoreTest, RejectedGameKeepsTheSettingsRecord) {
+  writeFile(R"({"meta": {"locale": "pl"}, "game-state": {"slots": {}}})");
+  auto store = open();
+  auto ctx = boot(*store, "en");
+  store->drain();
+  EXPECT_EQ(L10n::current(), AppLang::pl);
+  L10n::setLangSilently(AppLang::en);
+  EXPECT_EQ(root()["meta"]["locale"], "pl");
+  EXPECT_EQ(root()["game-state"]["slots"].size(), 24u);
+}
+
+TEST_F(FileStoreTest, WipeDeletesTheFileUnlessSettingsAreStored) {
+  {
+    auto store = open();
+    boot(*store);
+    store->wipeGameState().get();
+    EXPECT_FALSE(fs::exists(file));
+  }
+  {
+    auto store = open();
+    boot(*store);
+    store->saveMeta(Json{{"locale", "en"}}).get();
+    store->wipeGameState().get();
+    EXPECT_EQ(root(), Json::parse(R"({"meta": {"locale": "en"}})"));
+  }
+}
+
+TEST_F(FileStoreTest, ResetCommandWipesAndSavesANewGame) {
+  auto store = open();
+  auto ctx = boot(*store);
+  ctx->state.credits = 999;
+  ctx->save();
+  CommandRouter router(*ctx);
+  router.run("reset yes");
+  store->drain();
+  EXPECT_EQ(root()["game-state"]["credits"], 28);
+  EXPECT_EQ(ctx->log.lines().size(), 1u);
+  EXPECT_EQ(ctx->log.lines()[0].text, "save wiped — new field");
+  EXPECT_FALSE(ctx->selectedSeed);
+}
+
+TEST_F(FileStoreTest, StaleTemporaryFilesAreRemovedAtOpen) {
+  writeFile("{}");
+  std::ofstream(file + ".tmp-123-0") << "half a save";
+  auto store = open();
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
+}
+
+TEST(ResetCommand, WhichArgumentsWipeAtOnce) {
+  struct Case {
+    const char* line;
+    bool wipes;
+  };
+  const Case cases[] = {{"reset yes", true},  {"reset -y", true},   {"wipe --yes", true},
+                        {"reset YES", false}, {"reset now", false}, {"newgame y", false}};
+  for (const Case& c : cases) {
+    velmora::testing::Harness h;
+    h.ctx.state.credits = 5;
+    h.router.run(c.line);
+    EXPECT_EQ(h.ctx.state.credits == 28, c.wipes) << c.line;
+  }
+}
+
+TEST(MemoryStore, ResetThenLoadGivesTheNewGame) {
+  MemoryPersistStore store([] { return kNow; });
+  auto ctx = bootCommandContext(
+      store, "en", [] { return kNow; }, Random(4));
+  ctx->state.credits = 1;
+  ctx->save();
+  CommandRouter router(*ctx);
+  router.run("reset");
+  router.run("reset");
+  EXPECT_EQ(store.loadGameState()->credits, 28);
+}
+
+TEST(StartupLanguage, StoredLocaleWinsOverThePlatform) {
+  struct Case {
+    std::optional<std::string> stored;
+    const char* platform;
+    AppLang lang;
+  };
+  const Case cases[] = {
+      {std::nullopt, "PL", AppLang::pl},    {std::nullopt, "pl_PL", AppLang::pl},
+      {std::nullopt, "pl-pl", AppLang::pl}, {std::nullopt, "plx", AppLang::en},
+      {std::nullopt, "de", AppLang::en},    {std::nullopt, "", AppLang::en},
+      {"en", "pl_PL", AppLang::en},         {"zz", "pl", AppLang::pl},
+  };
+  for (const Case& c : cases) {
+    MemoryPersistStore store;
+    if (c.stored) store.saveMeta(Json{{"locale", *c.stored}});
+    loadLangFromStore(store, c.platform);
+    EXPECT_EQ(L10n::current(), c.lang) << c.platform;
+    L10n::setLangSilently(AppLang::en);
+  }
+}
+
+TEST(SupportDir, FollowsTheEnvironmentInOrder) {
+  using Env = std::map<std::string, std::string>;
+  auto dirFor = [](Env env) {
+    return supportDir([env](const std::string& name) -> std::optional<std::string> {
+      auto it = env.find(name);
+      return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+    });
+  };
+  EXPECT_EQ(dirFor({{"APPDATA", "/a"}, {"LOCALAPPDATA", "/b"}}), "/a/Velmora");
+  EXPECT_EQ(dirFor({{"LOCALAPPDATA", "/b"}, {"XDG_DATA_HOME", "/c"}}), "/b/Velmora");
+  EXPECT_EQ(dirFor({{"XDG_DATA_HOME", "/c"}, {"HOME", "/h"}}), "/c/Velmora");
+  EXPECT_EQ(dirFor({{"HOME", "/h"}}), "/h/.local/share/Velmora");
+  EXPECT_EQ(dirFor({}).substr(dirFor({}).size() - 8), "/Velmora");
+}
+
+TEST(OpenStore, FallsBackToMemoryWhenTheFolderCannotBeMade) {
+  auto store =
+      openPersistStoreIn("/proc/velmora-cannot-exist", realFileSystem(), [] { return kNow; });
+  EXPECT_NE(dynamic_cast<MemoryPersistStore*>(store.get()), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
