@@ -32,43 +32,42 @@ CommandRouter::Args argsFor(ArgMode mode, const CommandRouter::Args& args) {
 
 struct CommandRouter::CommandEntry {
   std::array<std::string_view, 4> words;  // the word and its aliases; unused places are ""
-  Handler handler;                        // nullptr: not built into this game yet
+  Handler handler;
   ArgMode mode;
 };
 
 // Every command word with its aliases, matched exactly against the lower-cased word.
-// A row whose handler is still empty answers like an unknown word.
 const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view word) {
   using R = CommandRouter;
   static const std::array<CommandEntry, 29> table = {{
-      {{"help", "?"}, nullptr, ArgMode::all},
-      {{"shop", "store", "apt"}, nullptr, ArgMode::all},
-      {{"tools", "tool", "gear"}, nullptr, ArgMode::all},
-      {{"forecast", "weathercal"}, nullptr, ArgMode::none},
-      {{"kitchen"}, nullptr, ArgMode::all},
-      {{"cook", "recipe"}, nullptr, ArgMode::all},
-      {{"claim"}, nullptr, ArgMode::all},
-      {{"serve", "order"}, nullptr, ArgMode::all},
-      {{"buy"}, nullptr, ArgMode::firstLower},
-      {{"sell"}, nullptr, ArgMode::all},
-      {{"inv", "inventory", "i"}, nullptr, ArgMode::none},
+      {{"help", "?"}, &R::_cmdHelp, ArgMode::all},
+      {{"shop", "store", "apt"}, &R::_cmdShop, ArgMode::all},
+      {{"tools", "tool", "gear"}, &R::_cmdTools, ArgMode::all},
+      {{"forecast", "weathercal"}, &R::_cmdForecast, ArgMode::none},
+      {{"kitchen"}, &R::_cmdKitchen, ArgMode::all},
+      {{"cook", "recipe"}, &R::_cmdCook, ArgMode::all},
+      {{"claim"}, &R::_cmdClaim, ArgMode::all},
+      {{"serve", "order"}, &R::_cmdServe, ArgMode::all},
+      {{"buy"}, &R::_cmdBuy, ArgMode::firstLower},
+      {{"sell"}, &R::_cmdSell, ArgMode::all},
+      {{"inv", "inventory", "i"}, &R::_cmdInv, ArgMode::none},
       {{"garden", "field"}, &R::_cmdGarden, ArgMode::none},
-      {{"stats", "status", "ls", "ps"}, nullptr, ArgMode::none},
-      {{"weather"}, nullptr, ArgMode::none},
-      {{"soil", "dirt", "ground"}, nullptr, ArgMode::all},
+      {{"stats", "status", "ls", "ps"}, &R::_cmdStats, ArgMode::none},
+      {{"weather"}, &R::_cmdWeather, ArgMode::none},
+      {{"soil", "dirt", "ground"}, &R::_cmdSoil, ArgMode::all},
       {{"quest", "quests", "contract"}, &R::_cmdQuest, ArgMode::none},
       {{"clear", "cls"}, &R::_cmdClear, ArgMode::none},
-      {{"plant", "p"}, nullptr, ArgMode::all},
-      {{"dig", "rm"}, nullptr, ArgMode::all},
-      {{"hive", "beehive", "ul"}, nullptr, ArgMode::all},
-      {{"water", "w"}, nullptr, ArgMode::all},
-      {{"fert", "fertilizer", "f"}, nullptr, ArgMode::all},
-      {{"spray", "pest"}, nullptr, ArgMode::all},
-      {{"shoo", "hand", "swat"}, nullptr, ArgMode::all},
-      {{"harvest", "h", "crop"}, nullptr, ArgMode::all},
-      {{"zoom", "scale", "appsize", "size"}, nullptr, ArgMode::all},
-      {{"author", "about"}, nullptr, ArgMode::none},
-      {{"lang", "language", "język"}, nullptr, ArgMode::all},
+      {{"plant", "p"}, &R::_cmdPlant, ArgMode::all},
+      {{"dig", "rm"}, &R::_cmdDig, ArgMode::all},
+      {{"hive", "beehive", "ul"}, &R::_cmdHive, ArgMode::all},
+      {{"water", "w"}, &R::_cmdWater, ArgMode::all},
+      {{"fert", "fertilizer", "f"}, &R::_cmdFert, ArgMode::all},
+      {{"spray", "pest"}, &R::_cmdSpray, ArgMode::all},
+      {{"shoo", "hand", "swat"}, &R::_cmdShoo, ArgMode::all},
+      {{"harvest", "h", "crop"}, &R::_cmdHarvest, ArgMode::all},
+      {{"zoom", "scale", "appsize", "size"}, &R::_cmdZoom, ArgMode::all},
+      {{"author", "about"}, &R::_cmdAuthor, ArgMode::none},
+      {{"lang", "language", "język"}, &R::_cmdLang, ArgMode::all},
       {{"reset", "wipe", "newgame"}, &R::_cmdReset, ArgMode::all},
   }};
   for (const CommandEntry& entry : table) {
@@ -109,7 +108,7 @@ void CommandRouter::run(std::string_view line, bool echo) {
 
 void CommandRouter::_dispatch(const std::string& word, const Args& args) {
   const CommandEntry* entry = _findCommand(word);
-  if (!entry || !entry->handler) {
+  if (!entry) {
     _log(msg("not_found", {{"cmd", word}}), "error");
     return;
   }
@@ -150,6 +149,10 @@ void CommandRouter::_doConfirm() {
 void CommandRouter::_cancelPending(bool silent) {
   if (pending && !silent) _log(msg("cancelled"), "dim");
   pending.reset();
+}
+
+void CommandRouter::_unbuilt(std::string_view word) {
+  _log(msg("not_found", {{"cmd", word}}), "error");
 }
 
 void CommandRouter::_cmdGarden(const Args&) {

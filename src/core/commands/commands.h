@@ -51,10 +51,45 @@ class CommandRouter {
   static const CommandEntry* _findCommand(std::string_view word);
   void _dispatch(const std::string& word, const Args& args);
 
+  // Answers a command word whose handler this build does not have yet, like an unknown word.
+  void _unbuilt(std::string_view word);
+
+  // Shell (commands.cpp) and persistence (commands_reset.cpp).
   void _cmdGarden(const Args& args);
   void _cmdClear(const Args& args);
   void _cmdReset(const Args& args);
+  // Garden (commands_garden.cpp).
+  void _cmdPlant(const Args& args);
+  void _cmdDig(const Args& args);
+  void _cmdHive(const Args& args);
+  void _cmdWater(const Args& args);
+  void _cmdFert(const Args& args);
+  void _cmdSpray(const Args& args);
+  void _cmdShoo(const Args& args);
+  void _cmdHarvest(const Args& args);
+  // Trade and reports (commands_trade.cpp); "buy" passes at most one lower-cased argument.
+  void _cmdShop(const Args& args);
+  void _cmdTools(const Args& args);
+  void _cmdBuy(const Args& args);
+  void _cmdSell(const Args& args);
+  void _cmdInv(const Args& args);
+  void _cmdStats(const Args& args);
+  // Kitchen (commands_kitchen.cpp).
+  void _cmdKitchen(const Args& args);
+  void _cmdCook(const Args& args);
+  void _cmdClaim(const Args& args);
+  void _cmdServe(const Args& args);
+  // World (commands_world.cpp: quest; commands_weather.cpp: weather, forecast, soil).
   void _cmdQuest(const Args& args);
+  void _cmdWeather(const Args& args);
+  void _cmdForecast(const Args& args);
+  void _cmdSoil(const Args& args);
+  // Help and language (commands_help.cpp).
+  void _cmdHelp(const Args& args);
+  void _cmdLang(const Args& args);
+  // Window (commands_app.cpp).
+  void _cmdZoom(const Args& args);
+  void _cmdAuthor(const Args& args);
 };
 
 }  // namespace velmora

@@ -8,8 +8,10 @@
 #include "config/weather_items.h"
 #include "game/farmer.h"
 #include "game/field.h"
+#include "game/kitchen.h"
 #include "game/quests.h"
 #include "game/soil.h"
+#include "game/upgrades.h"
 
 namespace velmora {
 namespace {
@@ -76,8 +78,8 @@ GameState& hydrate(GameState& state, std::int64_t now, Random* random) {
   if (!random) random = &fresh.emplace();
   repairIds(state);
   ensureFarmXp(state);
-  // The kitchen's burner positions and the old calendar item are repaired here once the
-  // kitchen and upgrade purchases exist.
+  ensureKitchen(state, now);
+  migrateLegacyWeathercalItem(state);
   ensureFieldSize(state, now, random);
   ensureQuest(state, now, *random);
   return state;

@@ -35,4 +35,8 @@ bool recipeUnlocked(const GameState& state, std::string_view recipeId) {
   return recipe && farmerLevel(state) >= recipe->level;
 }
 
+void ensureKitchen(GameState&, std::int64_t) {}
+
+LogLines tickKitchen(GameState&, std::int64_t, Random&) { return {}; }
+
 }  // namespace velmora

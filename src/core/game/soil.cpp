@@ -121,4 +121,6 @@ PlotSlot makeEmptyPlot(std::string_view soilId, std::string_view moodId, std::in
   return plot;
 }
 
+LogLines tickSoilRegen(GameState&, std::int64_t) { return {}; }
+
 }  // namespace velmora

@@ -49,6 +49,9 @@ bool isHiveObstacle(const PlotSlot& plot);
 std::string describeSoil(const PlotSlot& plot);
 
 // An empty plot; an unknown soil id becomes "loam", an unknown mood id "fresh".
+// Fallow recovery: lines for each plot whose mood recovered at `now`.
+LogLines tickSoilRegen(GameState& state, std::int64_t now);
+
 PlotSlot makeEmptyPlot(std::string_view soilId, std::string_view moodId, std::int64_t moodAt);
 
 }  // namespace velmora

@@ -1,9 +1,32 @@
 #include "game/systems.h"
 
+#include "game/kitchen.h"
+#include "game/pests.h"
 #include "game/quests.h"
+#include "game/soil.h"
+#include "game/weather_forecast.h"
+#include "l10n/catalog.h"
+#include "l10n/messages.h"
 
 namespace velmora {
 namespace {
+
+void append(LogLines& lines, LogLines more) {
+  for (GameLogLine& line : more) lines.push_back(std::move(line));
+}
+
+// A weather change comes first, then the blessings it caused.
+void weatherStage(GameState& state, std::int64_t now, Random& random, LogLines& lines) {
+  WeatherRotateResult r = maybeRotateWeather(state, now, random);
+  if (r.changed) {
+    const std::string id(r.changed->id);
+    lines.push_back({msg("weather_changed", {{"emoji", r.changed->emoji},
+                                             {"name", weatherName(id)},
+                                             {"blurb", weatherBlurb(id)}}),
+                     "system"});
+  }
+  append(lines, std::move(r.lines));
+}
 
 // Rolls the next quest once the pause is over and announces it; a quest that replaced an
 // active one is not announced here.
@@ -17,8 +40,11 @@ void questStage(GameState& state, std::int64_t now, Random& random, LogLines& li
 
 LogLines tickWorldSystems(GameState& state, std::int64_t now, Random& random) {
   LogLines lines;
-  // Weather rotation, hand-shooing, pests, soil recovery and the kitchen run here, in this
-  // order, as each of those systems arrives.
+  weatherStage(state, now, random, lines);
+  append(lines, tickShoo(state, now));
+  append(lines, maybeSpawnPests(state, now, random));
+  append(lines, tickSoilRegen(state, now));
+  append(lines, tickKitchen(state, now, random));
   questStage(state, now, random, lines);
   return lines;
 }

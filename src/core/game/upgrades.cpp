@@ -63,4 +63,6 @@ std::string_view weathercalReliabilityKey(int tier) {
 
 std::string weathercalReliability(int tier) { return msg(weathercalReliabilityKey(tier)); }
 
+void migrateLegacyWeathercalItem(GameState&) {}
+
 }  // namespace velmora

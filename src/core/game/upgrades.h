@@ -15,6 +15,9 @@ int upgradeTier(const GameState& state, std::string_view upgradeId);
 // True when at least tier 1 of `upgradeId` is owned.
 bool upgradeOwned(const GameState& state, std::string_view upgradeId);
 
+// Older saves kept the weather calendar as an item; turns it into the upgrade.
+void migrateLegacyWeathercalItem(GameState& state);
+
 // Cook success percentage at cooking-skill tier `tier`: 50 without a tier, at most 100.
 int cookSuccessPercentForTier(int tier);
 // Percent of growing time and of pest chance a hive takes off its neighbours; 0 at tier 0.

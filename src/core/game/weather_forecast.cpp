@@ -31,4 +31,6 @@ const WeatherDef& weatherInfo(GameState& state, std::int64_t now) {
   return def ? *def : *findWeather("clear");
 }
 
+WeatherRotateResult maybeRotateWeather(GameState&, std::int64_t, Random&) { return {}; }
+
 }  // namespace velmora

@@ -20,6 +20,16 @@ std::string_view pickWeightedWeatherId(Random& random);
 // "clear" from `now` for one period with an empty forecast; a missing `farmXp` is filled in.
 GameState& ensureMeta(GameState& state, std::int64_t now);
 
+// What one rotation check reports: the new weather when it changed, and the soil lines the
+// change caused.
+struct WeatherRotateResult {
+  const WeatherDef* changed = nullptr;
+  LogLines lines;
+};
+
+// Turns the weather when its period is over.
+WeatherRotateResult maybeRotateWeather(GameState& state, std::int64_t now, Random& random);
+
 // The current weather's row after ensureMeta.
 const WeatherDef& weatherInfo(GameState& state, std::int64_t now);
 

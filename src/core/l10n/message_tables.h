@@ -24,6 +24,12 @@ MessageTable economyMessages();
 MessageTable worldMessages();
 MessageTable stateMessages();
 MessageTable questMessages();
+MessageTable gardenMessages();
+MessageTable tradeMessages();
+MessageTable kitchenMessages();
+MessageTable weatherMessages();
+MessageTable helpMessages();
+MessageTable appMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();
