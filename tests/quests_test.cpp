@@ -171,15 +171,24 @@ TEST(EnsureQuest, UnknownTypeStaysAndIsLabelledWithItsType) {
   EXPECT_EQ(ensureQuest(state, kNow, random)->label, "juggle 4");
 }
 
+// Quest announcements among whatever else a tick wrote.
+std::vector<GameLogLine> questLines(const LogLines& lines) {
+  std::vector<GameLogLine> out;
+  for (const GameLogLine& line : lines) {
+    if (line.text.rfind("new quest: ", 0) == 0) out.push_back(line);
+  }
+  return out;
+}
+
 TEST(WorldTick, AnnouncesANewQuestOnceWhenThePauseEnds) {
   Random random(3);
   GameState state = atLevel(1);
   beginQuestCooldown(state, kNow);
-  EXPECT_TRUE(tickWorldSystems(state, kNow + 1000, random).empty());
-  const LogLines lines = tickWorldSystems(state, kNow + 300000, random);
+  EXPECT_TRUE(questLines(tickWorldSystems(state, kNow + 1000, random)).empty());
+  const auto lines = questLines(tickWorldSystems(state, kNow + 300000, random));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], questNewLine(*state.quest));
-  EXPECT_TRUE(tickWorldSystems(state, kNow + 301000, random).empty());
+  EXPECT_TRUE(questLines(tickWorldSystems(state, kNow + 301000, random)).empty());
 }
 
 TEST(WorldTick, QuestRolledElsewhereIsNotAnnounced) {
@@ -187,7 +196,7 @@ TEST(WorldTick, QuestRolledElsewhereIsNotAnnounced) {
   GameState state = atLevel(1);
   beginQuestCooldown(state, kNow);
   ensureQuest(state, kNow + 300000, random);
-  EXPECT_TRUE(tickWorldSystems(state, kNow + 300500, random).empty());
+  EXPECT_TRUE(questLines(tickWorldSystems(state, kNow + 300500, random)).empty());
 }
 
 TEST(RelocalizeQuest, RelabelsInTheCurrentLanguage) {

@@ -5,10 +5,7 @@
 #include <sstream>
 
 #include "game/garden.h"
-#include "game/systems.h"
 #include "l10n/l10n.h"
-#include "platform/clock.h"
-#include "state/bind_persistence.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
@@ -28,6 +25,11 @@ std::string escapeBreaks(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string textAfterFirstSpace(std::string_view line) {
+  const auto space = line.find(' ');
+  return space == std::string_view::npos ? std::string() : std::string(line.substr(space + 1));
 }
 
 }  // namespace
@@ -69,16 +71,24 @@ std::optional<SimOptions> parseSimOptions(int argc, const char* const* argv, std
 Sim::Sim(const SimOptions& options, std::ostream& out)
     : out_(out), now_(options.now.value_or(wallClockMs())) {
   Clock clock = [this] { return now_; };
+  ControllerDeps deps;
   if (options.dataDir) {
-    store_ = openPersistStoreIn(*options.dataDir, realFileSystem(), clock);
+    deps.store = openPersistStoreIn(*options.dataDir, realFileSystem(), clock);
   } else {
-    store_ = std::make_unique<MemoryPersistStore>(clock);
+    deps.store = std::make_unique<MemoryPersistStore>(clock);
   }
-  Random random = options.seed ? Random(*options.seed) : Random();
-  ctx_ = bootCommandContext(*store_, options.platformLang, clock, std::move(random));
-  ctx_->log.onAppend = [this](const LogLine& line) { printLine(line); };
-  ctx_->log.onClear = [this] { out_ << "@cleared\n"; };
-  router_ = std::make_unique<CommandRouter>(*ctx_);
+  deps.clock = clock;
+  deps.random = options.seed ? Random(*options.seed) : Random();
+  deps.platformLang = options.platformLang;
+  deps.window = std::make_shared<NullWindowChannel>();
+  // No timer: the clock and the world tick move only by @advance and @tick.
+  // The start-up lines are written during boot, before the log taps exist: print them after.
+  controller_ = GameController::boot(std::move(deps));
+  TerminalLog& log = controller_->context().log;
+  for (const LogLine& line : log.lines()) printLine(line);
+  log.onAppend = [this](const LogLine& line) { printLine(line); };
+  log.onClear = [this] { out_ << "@cleared\n"; };
+  out_.flush();
 }
 
 void Sim::handleLine(std::string_view line) {
@@ -86,7 +96,7 @@ void Sim::handleLine(std::string_view line) {
   if (!line.empty() && line.front() == '@') {
     directive(line);
   } else {
-    router_->run(line, true);
+    controller_->runCommand(line, true);
   }
   out_.flush();
 }
@@ -94,44 +104,48 @@ void Sim::handleLine(std::string_view line) {
 void Sim::directive(std::string_view line) {
   const std::vector<std::string> words = splitWords(line);
   const std::string& name = words.front();
-  if (name == "@advance" && words.size() == 2) {
-    if (const auto ms = parseWholeNumber(words[1]); ms && *ms >= 0) {
-      now_ += *ms;
-      return;
+  GameController& c = *controller_;
+  const auto number = [&]() -> std::optional<std::int64_t> {
+    return words.size() == 2 ? parseWholeNumber(words[1]) : std::nullopt;
+  };
+  if (name == "@complete") {
+    const auto result = c.autocomplete(textAfterFirstSpace(line));
+    out_ << "complete\t" << (result ? *result : "(none)") << "\n";
+  } else if (name == "@advance" && number() && *number() >= 0) {
+    now_ += *number();
+  } else if (name == "@tick" && (words.size() == 1 || (number() && *number() >= 0))) {
+    for (std::int64_t i = 0, n = words.size() == 1 ? 1 : *number(); i < n; ++i) {
+      now_ += 1000;
+      c.tick();
     }
-  } else if (name == "@tick" && words.size() <= 2) {
-    const auto times =
-        words.size() == 2 ? parseWholeNumber(words[1]) : std::optional<std::int64_t>(1);
-    if (times && *times >= 0) {
-      for (std::int64_t i = 0; i < *times; ++i) tick();
-      return;
-    }
-  } else if (name == "@lang" && words.size() == 1) {
-    out_ << "lang\t" << langCode(L10n::current()) << "\n";
-    return;
+  } else if (name == "@click" && number() && *number() >= 1) {
+    c.onSlotClick(static_cast<int>(*number() - 1));
+  } else if (name == "@select" && words.size() == 2) {
+    c.selectSeed(words[1] == "none" ? std::nullopt : std::optional<std::string>(words[1]));
+  } else if (name == "@view" && words.size() == 2) {
+    c.setView(words[1]);
+  } else if (name == "@history" && words.size() == 2 && (words[1] == "up" || words[1] == "down")) {
+    const auto result = words[1] == "up" ? c.historyUp() : c.historyDown();
+    out_ << "history\t" << (result ? *result : "(none)") << "\n";
+  } else if (name == "@chips" && words.size() == 1) {
+    printChips();
   } else if (name == "@state" && words.size() == 1) {
     out_ << "state\t"
-         << serializeGameState(ctx_->state).dump(-1, ' ', false, Json::error_handler_t::replace)
+         << serializeGameState(c.state()).dump(-1, ' ', false, Json::error_handler_t::replace)
          << "\n";
-    return;
   } else if (name == "@load" && words.size() >= 2) {
-    loadSave(trimSpace(line.substr(line.find(' ') + 1)));
-    return;
+    loadSave(trimSpace(textAfterFirstSpace(line)));
+  } else if (name == "@lang" && words.size() == 1) {
+    out_ << "lang\t" << langCode(L10n::current()) << "\n";
+  } else {
+    out_ << "sim\tunknown directive\n";
   }
-  out_ << "sim\tunknown directive\n";
 }
 
-void Sim::tick() {
-  now_ += 1000;
-  const LogLines lines = tickWorldSystems(ctx_->state, now_, ctx_->random());
-  for (const GameLogLine& line : lines) ctx_->log.log(line.text, line.style);
-  if (!lines.empty()) store_->saveGameState(ctx_->state);
-}
-
-void Sim::printLine(const LogLine& line) {
-  out_ << line.style << '\t' << escapeBreaks(line.text);
-  if (line.link) out_ << '\t' << escapeBreaks(*line.link);
-  out_ << '\n';
+void Sim::printChips() {
+  out_ << "chips\t";
+  for (const StyledSpan& span : controller_->statusChipSpans()) out_ << span.text;
+  out_ << "\n";
 }
 
 void Sim::loadSave(std::string_view path) {
@@ -150,12 +164,18 @@ void Sim::loadSave(std::string_view path) {
     out_ << "sim\trejected\n";
     return;
   }
-  ctx_->state = std::move(*state);
+  controller_->context().state = std::move(*state);
   out_ << "sim\tloaded\n";
 }
 
+void Sim::printLine(const LogLine& line) {
+  out_ << line.style << '\t' << escapeBreaks(line.text);
+  if (line.link) out_ << '\t' << escapeBreaks(*line.link);
+  out_ << '\n';
+}
+
 void Sim::finish() {
-  store_->drain();
+  controller_->store().drain();
   out_.flush();
 }
 

@@ -1,4 +1,5 @@
-// The headless harness: drives one game from script lines and prints every log line.
+// The headless harness: boots like the window (store, context, router, controller, start-up
+// lines) with no window, no update check and a clock that moves only when told.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/command_context.h"
-#include "commands/commands.h"
-#include "state/persist_store.h"
+#include "state/game_controller.h"
 
 namespace velmora {
 
@@ -33,20 +32,17 @@ class Sim {
   // Ends the run once queued saves are written.
   void finish();
 
-  CommandContext& context() { return *ctx_; }
+  GameController& controller() { return *controller_; }
 
  private:
   void directive(std::string_view line);
   void printLine(const LogLine& line);
   void loadSave(std::string_view path);
-  // One world tick one second later: its lines are logged, and saved when there are any.
-  void tick();
+  void printChips();
 
   std::ostream& out_;
   std::int64_t now_ = 0;
-  std::unique_ptr<PersistStore> store_;
-  std::unique_ptr<CommandContext> ctx_;
-  std::unique_ptr<CommandRouter> router_;
+  std::unique_ptr<GameController> controller_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "commands/command_context.h"
 
+#include "l10n/messages.h"
+
 namespace velmora {
 
 Completion completedNow() {
@@ -17,6 +19,16 @@ void CommandContext::save() {
 
 void CommandContext::wipe() {
   if (onWipe) onWipe().wait();
+}
+
+UiScaleResult CommandContext::setUiScale(int percent) {
+  for (int option : kZoomOptions) {
+    if (option != percent) continue;
+    uiScale = percent;
+    if (onUiScale) onUiScale(percent).wait();
+    return {std::nullopt, true};
+  }
+  return {msg("zoom_bad"), false};
 }
 
 void CommandContext::refresh() {

@@ -20,6 +20,14 @@ using Completion = std::shared_future<void>;
 // A completion that has already finished.
 Completion completedNow();
 
+// The zoom percentages the window offers, in order.
+inline constexpr int kZoomOptions[] = {100, 125, 150, 175};
+
+struct UiScaleResult {
+  std::optional<std::string> error;
+  bool ok = false;
+};
+
 class CommandContext {
  public:
   explicit CommandContext(GameState state, Clock clock = wallClockMs, Random random = Random());
@@ -53,7 +61,8 @@ class CommandContext {
   void refresh();
 
   int getUiScale() const { return uiScale; }
-  void setUiScale(int percent) { uiScale = percent; }
+  // Applies one of kZoomOptions (and waits for the window); any other value is refused.
+  UiScaleResult setUiScale(int percent);
 
  private:
   Clock clock_;

@@ -31,6 +31,9 @@ class CommandRouter {
 
   // Runs one typed line. A blank line writes nothing; bad input becomes log lines.
   void run(std::string_view line, bool echo = true);
+  // Completes the prompt text: the new text for a single match, none otherwise (several
+  // matches are listed in the log as one dim line).
+  std::optional<std::string> autocomplete(std::string_view text);
 
   CommandContext& ctx;
   bool resetArmed = false;

@@ -1,10 +1,52 @@
-// Window commands.
+// Window commands: zoom and author.
+#include <algorithm>
+
 #include "commands/commands.h"
+#include "l10n/messages.h"
+
+#ifndef VELMORA_AUTHOR
+#define VELMORA_AUTHOR "Velmora team"
+#endif
 
 namespace velmora {
+namespace {
 
-void CommandRouter::_cmdZoom(const Args&) { _unbuilt("zoom"); }
+std::string joinedOptions(const char* separator) {
+  std::string out;
+  for (int option : kZoomOptions) {
+    if (!out.empty()) out += separator;
+    out += std::to_string(option);
+  }
+  return out;
+}
 
-void CommandRouter::_cmdAuthor(const Args&) { _unbuilt("author"); }
+}  // namespace
+
+void CommandRouter::_cmdZoom(const Args& args) {
+  if (args.empty() || args[0] == "status" || args[0] == "?") {
+    _log(msg("zoom_status", {{"current", ctx.getUiScale()}, {"options", joinedOptions(" ")}}),
+         "system");
+    return;
+  }
+  std::string digits = args[0];
+  std::erase(digits, '%');
+  const auto n = parseWholeNumber(digits);
+  const bool known = n && std::find(std::begin(kZoomOptions), std::end(kZoomOptions), *n) !=
+                              std::end(kZoomOptions);
+  if (!known) {
+    _log(msg("zoom_usage", {{"options", joinedOptions("|")}}), "error");
+    return;
+  }
+  const UiScaleResult result = ctx.setUiScale(static_cast<int>(*n));
+  if (result.ok) {
+    _log(msg("zoom_set", {{"n", *n}}), "success");
+  } else {
+    _log(result.error.value_or(msg("zoom_failed")), "error");
+  }
+}
+
+void CommandRouter::_cmdAuthor(const Args&) {
+  _log(msg("author_line", {{"name", VELMORA_AUTHOR}}), "system");
+}
 
 }  // namespace velmora

@@ -18,7 +18,9 @@ GameMessages::Map buildMap(bool polish) {
 
 const std::vector<MessageTable>& allMessageTables() {
   static const std::vector<MessageTable> tables = {
-      shellMessages(), economyMessages(), worldMessages(), stateMessages(), questMessages(),
+      shellMessages(),   economyMessages(), worldMessages(),   stateMessages(),
+      questMessages(),   gardenMessages(),  tradeMessages(),   kitchenMessages(),
+      weatherMessages(), helpMessages(),    appMessages(),
   };
   return tables;
 }

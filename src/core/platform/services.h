@@ -1,0 +1,51 @@
+// Seams for the outside world used by the controller: the periodic tick, one HTTP GET and the
+// desktop's URL opener. The window provides Qt versions; tests and the harness provide fakes.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// A periodic timer on the UI thread.
+class TickTimer {
+ public:
+  virtual ~TickTimer() = default;
+  // (Re)starts the timer: `fire` runs every `periodMs` milliseconds until stop().
+  virtual void start(int periodMs, std::function<void()> fire) = 0;
+  virtual void stop() = 0;
+};
+
+// A timer that never fires by itself (the harness ticks by hand).
+class ManualTimer final : public TickTimer {
+ public:
+  void start(int, std::function<void()> fire) override { fire_ = std::move(fire); }
+  void stop() override { fire_ = nullptr; }
+  // Fires once, when started.
+  void fire() {
+    if (fire_) fire_();
+  }
+
+ private:
+  std::function<void()> fire_;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0 when no answer came (network error, time-out, too large)
+  std::string body;
+};
+
+// One HTTP GET. `done` is called exactly once, on the UI thread.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  virtual void get(const std::string& url, const std::map<std::string, std::string>& headers,
+                   int timeoutMs, std::function<void(HttpResponse)> done) = 0;
+};
+
+// Opens an address outside the application; failures are swallowed.
+using UrlOpener = std::function<void(const std::string& url)>;
+
+}  // namespace velmora

@@ -1,0 +1,200 @@
+#include "state/game_controller.h"
+
+#include <algorithm>
+
+#include "game/garden.h"
+#include "game/inventory.h"
+#include "game/quests.h"
+#include "game/systems.h"
+#include "game/weather_forecast.h"
+#include "l10n/catalog.h"
+#include "l10n/l10n.h"
+#include "l10n/messages.h"
+#include "state/bind_persistence.h"
+#include "state/update_check.h"
+#include "util/text.h"
+
+namespace velmora {
+
+std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
+  std::unique_ptr<GameController> c(new GameController());
+  c->store_ = std::move(deps.store);
+  c->context_ = bootCommandContext(*c->store_, deps.platformLang, std::move(deps.clock),
+                                   std::move(deps.random));
+  c->router_ = std::make_unique<CommandRouter>(*c->context_);
+  c->shell_ = DesktopShell(std::move(deps.window));
+  c->timer_ = std::move(deps.timer);
+  c->http_ = std::move(deps.http);
+  c->openUrl_ = std::move(deps.openUrl);
+  c->installHooks();
+  c->startTick();
+  c->shell_.setOverlaySize(true, 100);
+  c->shell_.setAlwaysOnTop();
+  c->writeStartupLines();
+  c->checkForUpdate();
+  return c;
+}
+
+GameController::~GameController() {
+  *alive_ = false;
+  if (timer_) timer_->stop();
+  if (L10n::onLangChanged()) L10n::onLangChanged() = nullptr;
+  if (store_) store_->drain();
+}
+
+void GameController::installHooks() {
+  context_->onRefresh = [this] { onRefresh(); };
+  context_->onUiScale = [this](int percent) {
+    notifyListeners();
+    shell_.setOverlaySize(expanded_, percent);
+    return completedNow();
+  };
+  context_->onLangPersist = [this] {
+    saveLangToStore(*store_);
+    return completedNow();
+  };
+  L10n::onLangChanged() = [this](AppLang) {
+    saveLangToStore(*store_);
+    notifyListeners();
+  };
+}
+
+void GameController::startTick() {
+  if (!timer_) return;
+  timer_->stop();
+  timer_->start(1000, [this] { tick(); });
+}
+
+void GameController::tick() {
+  const LogLines lines = tickWorldSystems(context_->state, context_->clock(), context_->random());
+  for (const GameLogLine& line : lines) context_->log.log(line.text, line.style);
+  if (!lines.empty()) store_->saveGameState(context_->state);
+  pruneEmptySelectedSeed();
+  notifyListeners();
+}
+
+void GameController::writeStartupLines() {
+  CommandContext& ctx = *context_;
+  const std::int64_t now = ctx.clock();
+  ctx.log.log(msg("boot_online"), "system");
+  const WeatherDef& weather = weatherInfo(ctx.state, now);
+  ensureQuest(ctx.state, now, ctx.random());
+  relocalizeQuest(ctx.state);
+  const std::string name = weatherName(weather.id);
+  if (ctx.state.quest) {
+    ctx.log.log(msg("boot_status",
+                    {{"emoji", weather.emoji}, {"name", name}, {"label", ctx.state.quest->label}}),
+                "dim");
+  } else {
+    const auto wait = std::max<std::int64_t>(0, ctx.state.questReadyAt - now);
+    ctx.log.log(msg("boot_status_wait", {{"emoji", weather.emoji},
+                                         {"name", name},
+                                         {"dur", formatDur(static_cast<double>(wait))}}),
+                "dim");
+  }
+  ctx.log.log(msg("boot_save_file"), "dim");
+}
+
+void GameController::checkForUpdate() {
+  if (!http_) return;
+  std::weak_ptr<bool> alive = alive_;
+  fetchNewerVersion(*http_, kSiteUrl, [this, alive](std::optional<std::string> version) {
+    if (alive.expired() || !*alive.lock() || !version) return;
+    context_->log.log(msg("boot_update", {{"version", *version}, {"url", kSiteUrl}}), "system",
+                      std::string(kSiteUrl));
+    notifyListeners();
+  });
+}
+
+void GameController::runCommand(std::string_view line, bool echo) {
+  const std::string trimmed(trimSpace(line));
+  if (trimmed.empty()) return;
+  if (history_.empty() || history_.back() != trimmed) history_.push_back(trimmed);
+  historyCursor_ = static_cast<std::int64_t>(history_.size());
+  router_->run(line, echo);
+  pruneEmptySelectedSeed();
+  notifyListeners();
+}
+
+std::optional<std::string> GameController::historyUp() {
+  const auto n = static_cast<std::int64_t>(history_.size());
+  if (n == 0) return std::nullopt;
+  if (historyCursor_ > 0) --historyCursor_;
+  return history_[std::clamp<std::int64_t>(historyCursor_, 0, n - 1)];
+}
+
+std::optional<std::string> GameController::historyDown() {
+  const auto n = static_cast<std::int64_t>(history_.size());
+  if (n == 0) return std::nullopt;
+  if (historyCursor_ < n - 1) return history_[++historyCursor_];
+  historyCursor_ = n;
+  return std::string();
+}
+
+std::optional<std::string> GameController::autocomplete(std::string_view text) {
+  return router_->autocomplete(text);
+}
+
+void GameController::setView(std::string view) {
+  context_->view = std::move(view);
+  notifyListeners();
+}
+
+void GameController::setShopMode(std::string mode) {
+  context_->shopMode = std::move(mode);
+  notifyListeners();
+}
+
+void GameController::setToolsMode(std::string mode) {
+  context_->toolsMode = std::move(mode);
+  notifyListeners();
+}
+
+void GameController::setKitchenMode(std::string mode) {
+  context_->kitchenMode = std::move(mode);
+  notifyListeners();
+}
+
+void GameController::selectSeed(std::optional<std::string> id) {
+  context_->selectedSeed = std::move(id);
+  notifyListeners();
+}
+
+void GameController::toggleExpanded() {
+  expanded_ = !expanded_;
+  notifyListeners();
+  shell_.setOverlaySize(expanded_, context_->uiScale);
+}
+
+void GameController::openExternalUrl() {
+  if (!openUrl_) return;
+  try {
+    openUrl_(kSiteUrl);
+  } catch (...) {
+    // Opening the site is a convenience; a failure changes nothing.
+  }
+}
+
+void GameController::addListener(std::function<void()> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void GameController::notifyListeners() {
+  for (const auto& listener : listeners_) listener();
+}
+
+void GameController::onRefresh() {
+  pruneEmptySelectedSeed();
+  notifyListeners();
+}
+
+void GameController::pruneEmptySelectedSeed() {
+  auto& seed = context_->selectedSeed;
+  if (!seed || seed->empty()) return;
+  const GameState& state = context_->state;
+  const std::int64_t have =
+      *seed == "beehive" ? itemCount(state, "beehive") : stockCount(state, *seed);
+  if (have < 1) seed.reset();
+}
+
+}  // namespace velmora

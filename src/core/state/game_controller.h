@@ -1,0 +1,111 @@
+// The one object the window holds: start-up, the world tick, running command lines, the
+// prompt history and the panels' selection state. Every change ends with a notification.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/command_context.h"
+#include "commands/commands.h"
+#include "platform/desktop_shell.h"
+#include "platform/services.h"
+#include "state/persist_store.h"
+
+namespace velmora {
+
+#ifndef VELMORA_SITE_URL
+#define VELMORA_SITE_URL "https://velmora.example"
+#endif
+
+// The project's web site: where the update check asks and where the update line links.
+inline constexpr const char* kSiteUrl = VELMORA_SITE_URL;
+
+// Everything the controller needs from the outside world.
+struct ControllerDeps {
+  std::unique_ptr<PersistStore> store;
+  Clock clock = wallClockMs;
+  Random random;
+  std::string platformLang = "en";
+  std::shared_ptr<WindowChannel> window;
+  std::shared_ptr<TickTimer> timer;
+  std::shared_ptr<HttpClient> http;  // none: no update check
+  UrlOpener openUrl;
+};
+
+// One run of styled text in the title bar's status chips.
+struct StyledSpan {
+  std::string text;
+  std::uint32_t color = 0xFF484F58;
+  int weight = 400;
+  bool operator==(const StyledSpan&) const = default;
+};
+
+class GameController {
+ public:
+  // Opens the store, loads or creates the game, wires the hooks, starts the tick, sizes the
+  // window, writes the start-up lines and starts the update check.
+  static std::unique_ptr<GameController> boot(ControllerDeps deps);
+  ~GameController();
+
+  GameState& state() { return context_->state; }
+  CommandContext& context() { return *context_; }
+  CommandRouter& router() { return *router_; }
+  PersistStore& store() { return *store_; }
+  DesktopShell& shell() { return shell_; }
+  bool expanded() const { return expanded_; }
+
+  // Runs one line as if typed; blank lines are ignored.
+  void runCommand(std::string_view line, bool echo = true);
+  std::optional<std::string> historyUp();
+  std::optional<std::string> historyDown();
+  std::optional<std::string> autocomplete(std::string_view text);
+
+  void setView(std::string view);
+  void setShopMode(std::string mode);
+  void setToolsMode(std::string mode);
+  void setKitchenMode(std::string mode);
+  void selectSeed(std::optional<std::string> id);
+  void toggleExpanded();
+
+  // The one command a click on plot `index` (0-based) stands for.
+  void onSlotClick(int index);
+  // The title bar's status chips. May roll a due quest or size the kitchen.
+  std::vector<StyledSpan> statusChipSpans();
+  // Opens the project's web site.
+  void openExternalUrl();
+
+  // Listeners run, in order, after every command, tick and selection change.
+  void addListener(std::function<void()> listener);
+  void notifyListeners();
+
+  // One firing of the world tick (the timer calls it every second).
+  void tick();
+
+ private:
+  GameController() = default;
+  void installHooks();
+  void startTick();
+  void writeStartupLines();
+  void checkForUpdate();
+  void onRefresh();
+  void pruneEmptySelectedSeed();
+
+  std::unique_ptr<PersistStore> store_;
+  std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<CommandRouter> router_;
+  DesktopShell shell_{nullptr};
+  std::shared_ptr<TickTimer> timer_;
+  std::shared_ptr<HttpClient> http_;
+  UrlOpener openUrl_;
+  bool expanded_ = true;
+  std::vector<std::string> history_;
+  std::int64_t historyCursor_ = -1;
+  std::vector<std::function<void()>> listeners_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace velmora

@@ -1,0 +1,271 @@
+#include "state/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "game/soil.h"
+#include "state/memory_persist_store.h"
+#include "state/update_check.h"
+#include "test_support.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::LangScope;
+
+// Records every window call.
+class RecordingChannel final : public WindowChannel {
+ public:
+  std::vector<std::string> calls;
+  bool fail = false;
+  void invokeMethod(const std::string& method, const std::optional<Arguments>& args) override {
+    std::string call = method;
+    if (args) {
+      for (const auto& [key, value] : *args) {
+        call +=
+            " " + key + "=" +
+            (std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
+                                                 : std::to_string(std::get<std::int64_t>(value)));
+      }
+    }
+    calls.push_back(call);
+    if (fail) throw std::runtime_error("no host");
+  }
+};
+
+// Answers every GET with a fixed response, or holds it until release().
+class FakeHttp final : public HttpClient {
+ public:
+  HttpResponse response;
+  bool hold = false;
+  std::vector<std::string> urls;
+  std::function<void(HttpResponse)> pending;
+  void get(const std::string& url, const std::map<std::string, std::string>& headers, int timeoutMs,
+           std::function<void(HttpResponse)> done) override {
+    urls.push_back(url);
+    EXPECT_EQ(headers.at("Accept"), "application/json");
+    EXPECT_EQ(timeoutMs, 6000);
+    if (hold) {
+      pending = std::move(done);
+    } else {
+      done(response);
+    }
+  }
+};
+
+struct Fixture {
+  std::int64_t now = 1'700'000'000'000;
+  std::shared_ptr<RecordingChannel> window = std::make_shared<RecordingChannel>();
+  std::shared_ptr<ManualTimer> timer = std::make_shared<ManualTimer>();
+  std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
+  std::unique_ptr<GameController> controller;
+  int notified = 0;
+
+  explicit Fixture(HttpResponse reply = {404, ""}) {
+    http->response = std::move(reply);
+    ControllerDeps deps;
+    deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
+    deps.clock = [this] { return now; };
+    deps.random = Random(8);
+    deps.window = window;
+    deps.timer = timer;
+    deps.http = http;
+    controller = GameController::boot(std::move(deps));
+    controller->addListener([this] { ++notified; });
+  }
+  std::vector<std::string> rows() {
+    std::vector<std::string> out;
+    for (const LogLine& l : controller->context().log.lines())
+      out.push_back(l.style + "|" + l.text);
+    return out;
+  }
+};
+
+TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {
+  Fixture f;
+  EXPECT_EQ(f.window->calls, (std::vector<std::string>{"setSize height=540 width=520",
+                                                       "setAlwaysOnTop value=false"}));
+  const auto rows = f.rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "system|proc-monitor online");
+  EXPECT_EQ(rows[1].rfind("dim|🌤️ Clear · quest: ", 0), 0u);
+  EXPECT_EQ(rows[2], "dim|save: file · plant from stock · dig: confirm or click again");
+  EXPECT_EQ(f.controller->context().selectedSeed, "grass");
+  EXPECT_EQ(f.http->urls, std::vector<std::string>{std::string(kSiteUrl) + "/version.json"});
+}
+
+TEST(Controller, UpdateLineLinksToTheSiteWhenTheReplyIsNewer) {
+  Fixture f({200, R"({"version": "1.2.0-beta"})"});
+  const LogLine& last = f.controller->context().log.lines().back();
+  EXPECT_EQ(last.text, "update 1.2.0-beta · " + std::string(kSiteUrl));
+  EXPECT_EQ(last.style, "system");
+  EXPECT_EQ(last.link, std::string(kSiteUrl));
+}
+
+TEST(Controller, LateUpdateReplyComesAfterOtherLinesAndNotifies) {
+  Fixture f;
+  f.http->hold = true;
+  ControllerDeps deps;
+  deps.store = std::make_unique<MemoryPersistStore>();
+  deps.http = f.http;
+  auto c = GameController::boot(std::move(deps));
+  int notified = 0;
+  c->addListener([&] { ++notified; });
+  c->runCommand("garden");
+  f.http->pending({200, R"({"version": "2"})"});
+  EXPECT_EQ(c->context().log.lines().back().text, "update 2 · " + std::string(kSiteUrl));
+  EXPECT_EQ(notified, 2);
+}
+
+TEST(UpdateCheck, ComparesVersionsWithTheOwnOne) {
+  struct Case {
+    const char* version;
+    int cmp;
+  };
+  const Case cases[] = {{"1.1.0", 0},      {"v1.1.0", 0}, {"1.1", 0},         {"1.1.1", 1},
+                        {"1.2", 1},        {"2", 1},      {"V1.1.0.1", 1},    {"1.0.9", -1},
+                        {"1.2.0-beta", 1}, {"1.x.0", -1}, {"1.1.0+build7", 0}};
+  for (const Case& c : cases) EXPECT_EQ(compareVersions(c.version), c.cmp) << c.version;
+}
+
+TEST(UpdateCheck, ShowsNothingForUnusableReplies) {
+  const HttpResponse replies[] = {
+      {200, R"({"version": "  "})"},
+      {200, R"({"version": 2})"},
+      {200, "[1, 2]"},
+      {404, R"({"version": "9.0"})"},
+      {0, ""},
+      {200, "not json"},
+      {200, R"({"version": "9.0; rm -rf"})"},
+      {200, R"({"version": "9.0.0", "pad": ")" + std::string(20000, 'x') + "\"}"},
+  };
+  for (const HttpResponse& reply : replies) {
+    Fixture f(reply);
+    EXPECT_EQ(f.rows().size(), 3u) << reply.body.substr(0, 40);
+  }
+}
+
+TEST(Controller, HistoryWalksAndStoresRepeatsOnce) {
+  Fixture f;
+  GameController& c = *f.controller;
+  EXPECT_FALSE(c.historyUp());
+  EXPECT_FALSE(c.historyDown());
+  for (const char* line : {"a", "b", "b", "  ", "c"}) c.runCommand(line);
+  EXPECT_EQ(c.historyUp(), "c");
+  EXPECT_EQ(c.historyUp(), "b");
+  EXPECT_EQ(c.historyUp(), "a");
+  EXPECT_EQ(c.historyUp(), "a");
+  EXPECT_EQ(c.historyDown(), "b");
+  EXPECT_EQ(c.historyDown(), "c");
+  EXPECT_EQ(c.historyDown(), "");
+  EXPECT_EQ(c.historyDown(), "");
+  EXPECT_EQ(c.historyUp(), "c");
+}
+
+TEST(Controller, BlankLineNeitherRecordsNorNotifies) {
+  Fixture f;
+  f.controller->runCommand("   ");
+  EXPECT_EQ(f.notified, 0);
+  EXPECT_FALSE(f.controller->historyUp());
+}
+
+TEST(Controller, QuietTickNotifiesButDoesNotSave) {
+  Fixture f;
+  f.controller->store().saveGameState(GameState{});  // a marker the tick must not overwrite
+  f.timer->fire();
+  EXPECT_EQ(f.notified, 1);
+  EXPECT_FALSE(f.controller->store().loadGameState());
+}
+
+TEST(Controller, ExpandToggleAndZoomResizeTheWindow) {
+  Fixture f;
+  f.window->calls.clear();
+  f.controller->toggleExpanded();
+  f.controller->runCommand("zoom 175");
+  EXPECT_EQ(f.window->calls, (std::vector<std::string>{"setSize height=46 width=520",
+                                                       "setSize height=81 width=910"}));
+  EXPECT_EQ(f.rows().back(), "success|zoom → 175%");
+}
+
+TEST(Controller, WindowFailuresAreSwallowed) {
+  Fixture f;
+  f.window->fail = true;
+  f.controller->toggleExpanded();
+  f.controller->shell().startDrag();
+  f.controller->shell().quit();
+  EXPECT_FALSE(f.controller->expanded());
+}
+
+TEST(DesktopShell, SizeFormula) {
+  struct Case {
+    int percent;
+    std::int64_t width, expanded, collapsed;
+  };
+  const Case cases[] = {{100, 520, 540, 46}, {125, 650, 675, 58}, {150, 780, 810, 69},
+                        {175, 910, 945, 81}, {1, 5, 46, 46},      {1000, 5200, 4000, 460}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(overlaySizeFor(true, c.percent).width, c.width);
+    EXPECT_EQ(overlaySizeFor(true, c.percent).height, c.expanded);
+    EXPECT_EQ(overlaySizeFor(false, c.percent).height, c.collapsed);
+  }
+}
+
+TEST(Controller, ZoomCommand) {
+  struct Case {
+    const char* line;
+    std::string answer;
+  };
+  const Case cases[] = {{"zoom", "system|zoom 100% · options: 100 125 150 175"},
+                        {"scale ?", "system|zoom 100% · options: 100 125 150 175"},
+                        {"size 125%", "success|zoom → 125%"},
+                        {"zoom 120", "error|usage: zoom 100|125|150|175"},
+                        {"appsize abc", "error|usage: zoom 100|125|150|175"}};
+  for (const Case& c : cases) {
+    Fixture f;
+    f.controller->runCommand(c.line);
+    EXPECT_EQ(f.rows().back(), c.answer) << c.line;
+  }
+  Fixture f;
+  EXPECT_FALSE(f.controller->context().setUiScale(120).ok);
+  EXPECT_EQ(f.controller->context().setUiScale(120).error, "bad zoom");
+}
+
+TEST(Controller, SelectionIsPrunedWhenTheLastSeedIsUsed) {
+  Fixture f;
+  GameController& c = *f.controller;
+  c.state().inventory.stock.set("carrot", 1);
+  c.selectSeed("carrot");
+  for (int i = 0; i < 24; ++i) {
+    if (c.state().slots[i].type == SlotType::empty) {
+      c.onSlotClick(i);
+      break;
+    }
+  }
+  EXPECT_FALSE(c.context().selectedSeed);
+  const auto spans = c.statusChipSpans();
+  std::string chips;
+  for (const auto& s : spans) chips += s.text;
+  EXPECT_NE(chips.find(" · none"), std::string::npos);
+}
+
+TEST(Controller, SlotClicks) {
+  Fixture f;
+  GameController& c = *f.controller;
+  GameState& s = c.state();
+  const std::int64_t now = f.now;
+  s.slots[1] = PlotSlot::obstacle("loam", "fresh", now, "stone");
+  s.slots[2] = PlotSlot::obstacle("loam", "fresh", now, "beehive");
+  s.slots[3] = makeEmptyPlot("loam", "fresh", now);
+  c.context().log.clear();
+  c.onSlotClick(1);
+  EXPECT_EQ(f.rows().front(), "cmd|$ dig 2");
+  c.context().log.clear();
+  c.onSlotClick(2);
+  EXPECT_EQ(f.rows().front(), "cmd|$ dig 3 blast");
+  c.selectSeed(std::nullopt);
+  const int before = f.notified;
+  c.onSlotClick(3);  // empty plot, nothing selected: nothing at all
+  EXPECT_EQ(f.notified, before);
+}
+
+}  // namespace
+}  // namespace velmora
