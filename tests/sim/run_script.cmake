@@ -9,6 +9,7 @@ if(EXISTS ${dir}/${name}.args)
   separate_arguments(args UNIX_COMMAND "${args_text}")
 endif()
 execute_process(COMMAND ${SIM} ${args}
+                WORKING_DIRECTORY ${dir}
                 INPUT_FILE ${SCRIPT}
                 OUTPUT_VARIABLE actual
                 RESULT_VARIABLE status)

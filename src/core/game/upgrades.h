@@ -6,8 +6,16 @@
 #include <string_view>
 
 #include "game/models/game_state.h"
+#include "platform/random_source.h"
 
 namespace velmora {
+
+// The outcome of buying the next tier of an upgrade: the message when `ok`, else the refusal.
+struct UpgradeBuyResult {
+  bool ok = false;
+  std::string error;
+  std::string message;
+};
 
 // The owned tier of `upgradeId`, 0 when not owned. A stored tier above the highest reads as the
 // highest; an id outside the catalogue reads as stored.
@@ -15,8 +23,18 @@ int upgradeTier(const GameState& state, std::string_view upgradeId);
 // True when at least tier 1 of `upgradeId` is owned.
 bool upgradeOwned(const GameState& state, std::string_view upgradeId);
 
-// Older saves kept the weather calendar as an item; turns it into the upgrade.
+// Older saves kept the weather calendar as an item: drops the item and, when there was one,
+// owns the calendar at least at tier 1 (at most 3).
 void migrateLegacyWeathercalItem(GameState& state);
+
+// Buys the next tier of `upgradeId` when the level and credits allow; a refusal changes nothing.
+// The calendar fills its forecast and the extra row arrives covered by obstacles at once.
+UpgradeBuyResult purchaseUpgrade(GameState& state, std::string_view upgradeId, std::int64_t now,
+                                 Random& random);
+// The effect of tier `tier`, appended to a purchase message (" · …"); "" for an unknown id.
+std::string upgradePurchaseNote(std::string_view upgradeId, int tier);
+// The short effect label shown beside an owned upgrade; "T" and the tier for an unknown id.
+std::string upgradeStatusLabel(std::string_view upgradeId, int tier);
 
 // Cook success percentage at cooking-skill tier `tier`: 50 without a tier, at most 100.
 int cookSuccessPercentForTier(int tier);
