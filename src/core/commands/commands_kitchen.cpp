@@ -1,14 +1,119 @@
-// Kitchen commands.
+// Kitchen commands: the report, cooking, claiming and serving.
+#include <algorithm>
+
 #include "commands/commands.h"
+#include "game/kitchen.h"
+#include "game/quests.h"
+#include "l10n/messages.h"
+#include "util/text.h"
 
 namespace velmora {
+namespace {
 
-void CommandRouter::_cmdKitchen(const Args&) { _unbuilt("kitchen"); }
+CommandRouter::Args restOf(const CommandRouter::Args& args) {
+  return CommandRouter::Args(args.begin() + 1, args.end());
+}
 
-void CommandRouter::_cmdCook(const Args&) { _unbuilt("cook"); }
+bool isDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-void CommandRouter::_cmdClaim(const Args&) { _unbuilt("claim"); }
+// The counter position a typed customer number names; -1 (no such customer) for 0 or a number
+// too large to read.
+std::int64_t customerIndexOf(std::string_view digits) {
+  const auto n = parseWholeNumber(digits);
+  return n ? *n - 1 : -1;
+}
 
-void CommandRouter::_cmdServe(const Args&) { _unbuilt("serve"); }
+QuestEvent questEvent(std::string type, std::int64_t amount) {
+  return QuestEvent{.type = std::move(type), .plantIds = {}, .plantId = {}, .amount = amount};
+}
+
+}  // namespace
+
+void CommandRouter::_cmdKitchen(const Args& args) {
+  const std::string first = args.empty() ? std::string() : args.front();
+  if (first == "counter" || first == "pantry" || first == "customers" || first == "sell" ||
+      first == "s") {
+    ctx.view = "kitchen";
+    ctx.kitchenMode = "counter";
+    _log(msg("header_counter"), "system");
+    return;
+  }
+  if (first == "cook" || first == "c") return _cmdCook(restOf(args));
+  if (first == "claim") return _cmdClaim(restOf(args));
+  if (first == "serve") return _cmdServe(restOf(args));
+  const auto now = ctx.clock();
+  ctx.view = "kitchen";
+  ctx.kitchenMode = "cook";
+  const KitchenState& kitchen = ensureKitchen(ctx.state, now);
+  _log(msg("header_kitchen"), "system");
+  _log(msg("kitchen_status", {{"burners", std::ssize(kitchen.burners)},
+                              {"waiting", std::ssize(kitchen.counter.customers)},
+                              {"pct", cookSuccessPercent(ctx.state)},
+                              {"rep", ctx.state.kitchenRep}}),
+       "dim");
+}
+
+void CommandRouter::_cmdCook(const Args& args) {
+  const auto now = ctx.clock();
+  const std::string word = args.empty() ? std::string() : toLowerUtf8(args.front());
+  if (word.empty()) {
+    ctx.view = "kitchen";
+    ctx.kitchenMode = "cook";
+    _log(msg("cook_usage"), "dim");
+    return;
+  }
+  const ActionResult result = startCook(ctx.state, resolveRecipeWord(word), now);
+  if (!result.ok) return _log(*result.error, "error");
+  _log(*result.message, "success");
+  ctx.view = "kitchen";
+  ctx.kitchenMode = "cook";
+  _refresh();
+}
+
+void CommandRouter::_cmdClaim(const Args& args) {
+  const auto now = ctx.clock();
+  ensureKitchen(ctx.state, now);
+  if (!args.empty() && args.front() != "all") {
+    const auto n = parseWholeNumber(args.front());
+    if (!n || *n < 1) return _log(msg("claim_usage"), "error");
+    const ActionResult result = claimBurner(ctx.state, *n - 1, now, ctx.random());
+    if (!result.ok) return _log(*result.error, "error");
+    const bool burned = result.data.at("burned") != 0;
+    _log(*result.message, burned ? "warning" : "success");
+    if (!burned) _logLines(advanceQuest(ctx.state, questEvent("cook", 1), now, ctx.random()));
+    _refresh();
+    return;
+  }
+  const ClaimReadyResult claimed = claimReady(ctx.state, now, ctx.random());
+  _logLines(claimed.lines);
+  if (claimed.count <= 0) return;
+  _logLines(advanceQuest(ctx.state, questEvent("cook", claimed.count), now, ctx.random()));
+  _refresh();
+}
+
+void CommandRouter::_cmdServe(const Args& args) {
+  const auto now = ctx.clock();
+  ensureKitchen(ctx.state, now);
+  const std::string word = args.empty() ? std::string() : toLowerUtf8(args.front());
+  ActionResult result;
+  if (!word.empty() && word != "next" && word != "any") {
+    result = isDigits(word) ? serveCustomer(ctx.state, customerIndexOf(word), now)
+                            : serveNext(ctx.state, now, resolveRecipeWord(word));
+  } else {
+    result = serveNext(ctx.state, now);
+  }
+  ctx.view = "kitchen";
+  ctx.kitchenMode = "counter";
+  if (!result.ok) return _log(*result.error, "error");
+  _log(*result.message, result.data.at("tip") > 0 ? "warning" : "success");
+  if (result.data.at("leveled") != 0) {
+    _log(msg("level_up", {{"level", result.data.at("level")}}), "warning");
+  }
+  _logLines(advanceQuest(ctx.state, questEvent("serve", 1), now, ctx.random()));
+  _refresh();
+}
 
 }  // namespace velmora

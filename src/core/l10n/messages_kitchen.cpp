@@ -1,8 +1,92 @@
-// Messages of the kitchen commands.
+// Messages of the kitchen: cooking and burners, customers and serving, the tick and the report.
 #include "l10n/message_tables.h"
 
 namespace velmora {
+namespace {
 
-MessageTable kitchenMessages() { return {}; }
+constexpr MessageRow kEn[] = {
+    {"customer_none", "no such customer"},
+    {"customer_unknown_dish", "customer wanted unknown dish — left"},
+    {"need_dish", "need {emoji} ×{qty} (have {have}) — cook first"},
+    {"pantry_glitch", "pantry glitch"},
+    {"counter_empty", "counter empty — wait for customers"},
+    {"no_matching_dish", "no matching dish in stock — cook their order"},
+    {"served", "{face} {customer} got {emoji}×{qty} · +{pay}$"},
+    {"served_tip", " · tip +{tip}$"},
+    {"served_rush", " · rush +{rush}$"},
+    {"served_rep", " · rep +{rep}"},
+    {"burner_ready", "🍳 burner {n} ready: {emoji} {name} — claim"},
+    {"burner_burned", "🔥 burner {n} burned {emoji} {name} — toss it (cook {pct}%)"},
+    {"customer_left", "{face} {customer} left hungry — wanted {emoji}"},
+    {"kitchen_rep_lost", "reputation −{lost} ({n} left) · rep {rep}"},
+    {"kitchen_rep_offline_grace", "{n} left while away — no reputation loss (offline > 4h)"},
+    {"customer_arrived", "{face} {customer} wants {emoji} {dish}{qtyNote} · pays {pay}$"},
+    {"qty_note", " ×{qty}"},
+    {"header_kitchen", "── kitchen ── cook · claim · serve at counter"},
+    {"kitchen_status", "burners {burners} · waiting {waiting} · cook {pct}% · rep {rep}"},
+    {"header_counter", "── counter ── serve waiting customers"},
+    {"recipe_unknown", "unknown recipe \"{recipeId}\""},
+    {"recipe_locked", "{emoji} locked — keep leveling"},
+    {"missing_needs", "missing: {list}"},
+    {"need_item", "{emoji} need {need} (have {have})"},
+    {"all_burners_busy", "all burners busy — claim or wait"},
+    {"could_not_take", "could not take {id}"},
+    {"cooking", "🍳 burner {n}: cooking {emoji} {name}…"},
+    {"bad_burner", "bad burner"},
+    {"burner_empty", "burner {n} empty"},
+    {"burner_cooking", "burner {n} still cooking ({s}s)"},
+    {"recipe_broken", "broken recipe — cleared burner"},
+    {"claimed", "✓ claimed {emoji} {name} ×{qty} → counter stock"},
+    {"cleared_burned", "tossed burned {emoji} {name}"},
+    {"nothing_to_claim", "nothing ready to claim"},
+    {"claim_usage", "usage: claim [burner|all]"},
+    {"cook_usage", "usage: cook <recipe> · open kitchen for the list"},
+    {"recipe_blurb", "{needs} → {emoji} · customers pay ~{pay}$"},
+};
+
+constexpr MessageRow kPl[] = {
+    {"customer_none", "nie ma takiego klienta"},
+    {"customer_unknown_dish", "klient chciał nieznane danie — poszedł"},
+    {"need_dish", "potrzeba {emoji} ×{qty} (masz {have}) — najpierw ugotuj"},
+    {"pantry_glitch", "błąd spiżarni"},
+    {"counter_empty", "lada pusta — poczekaj na klientów"},
+    {"no_matching_dish", "brak pasującego dania w zapasie — ugotuj ich zamówienie"},
+    {"served", "{face} {customer} dostał {emoji}×{qty} · +{pay}$"},
+    {"served_tip", " · napiwek +{tip}$"},
+    {"served_rush", " · ekspres +{rush}$"},
+    {"served_rep", " · rep +{rep}"},
+    {"burner_ready", "🍳 palnik {n} gotowy: {emoji} {name} — claim"},
+    {"burner_burned", "🔥 palnik {n} spalił {emoji} {name} — wyrzuć (gotuj {pct}%)"},
+    {"customer_left", "{face} {customer} odszedł głodny — chciał {emoji}"},
+    {"kitchen_rep_lost", "reputacja −{lost} ({n} odeszło) · rep {rep}"},
+    {"kitchen_rep_offline_grace",
+     "{n} odeszło w trakcie nieobecności — bez straty reputacji (offline > 4h)"},
+    {"customer_arrived", "{face} {customer} chce {emoji} {dish}{qtyNote} · płaci {pay}$"},
+    {"qty_note", " ×{qty}"},
+    {"header_kitchen", "── kuchnia ── cook · claim · serve przy ladzie"},
+    {"kitchen_status", "palniki {burners} · czeka {waiting} · gotuj {pct}% · rep {rep}"},
+    {"header_counter", "── lada ── obsłuż czekających klientów"},
+    {"recipe_unknown", "nieznany przepis \"{recipeId}\""},
+    {"recipe_locked", "{emoji} zablokowane — zdobywaj poziomy"},
+    {"missing_needs", "brakuje: {list}"},
+    {"need_item", "{emoji} potrzeba {need} (masz {have})"},
+    {"all_burners_busy", "wszystkie palniki zajęte — claim albo poczekaj"},
+    {"could_not_take", "nie udało się pobrać {id}"},
+    {"cooking", "🍳 palnik {n}: gotuje {emoji} {name}…"},
+    {"bad_burner", "zły palnik"},
+    {"burner_empty", "palnik {n} pusty"},
+    {"burner_cooking", "palnik {n} jeszcze gotuje ({s}s)"},
+    {"recipe_broken", "uszkodzony przepis — palnik zwolniony"},
+    {"claimed", "✓ odebrano {emoji} {name} ×{qty} → zapas lady"},
+    {"cleared_burned", "wyrzucono spalone {emoji} {name}"},
+    {"nothing_to_claim", "nic nie jest gotowe do odbioru"},
+    {"claim_usage", "użycie: claim [palnik|all]"},
+    {"cook_usage", "użycie: cook <przepis> · otwórz kitchen po listę"},
+    {"recipe_blurb", "{needs} → {emoji} · klienci płacą ~{pay}$"},
+};
+
+}  // namespace
+
+MessageTable kitchenMessages() { return {kEn, kPl}; }
 
 }  // namespace velmora
