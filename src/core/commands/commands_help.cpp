@@ -1,10 +1,27 @@
 // Help and language commands.
 #include "commands/commands.h"
+#include "commands/help.h"
+#include "game/quests.h"
 
 namespace velmora {
 
-void CommandRouter::_cmdHelp(const Args&) { _unbuilt("help"); }
+void CommandRouter::_cmdHelp(const Args& args) { runHelp(ctx, args); }
 
-void CommandRouter::_cmdLang(const Args&) { _unbuilt("lang"); }
+// A kept answer (a switch or the status) relabels the quest, stores the language and redraws;
+// the game itself is saved with the next change.
+void CommandRouter::_cmdLang(const Args& args) {
+  const std::optional<std::string_view> argument =
+      args.empty() ? std::nullopt : std::optional<std::string_view>(args.front());
+  const LangCommandResult result = applyCommand(argument);
+  if (result.ok) {
+    relocalizeQuest(ctx.state);
+    if (ctx.onLangPersist) {
+      const Completion stored = ctx.onLangPersist();
+      if (stored.valid()) stored.wait();
+    }
+    if (ctx.onRefresh) ctx.onRefresh();
+  }
+  _log(result.message, result.ok ? "success" : "error");
+}
 
 }  // namespace velmora

@@ -1,12 +1,111 @@
 // Weather and soil commands.
+#include <iterator>
+#include <map>
+#include <string>
+
 #include "commands/commands.h"
+#include "config/plants.h"
+#include "game/soil.h"
+#include "game/upgrades.h"
+#include "game/weather_forecast.h"
+#include "l10n/catalog.h"
+#include "l10n/messages.h"
 
 namespace velmora {
+namespace {
 
-void CommandRouter::_cmdWeather(const Args&) { _unbuilt("weather"); }
+constexpr std::size_t kSoilNameWidth = 10;
 
-void CommandRouter::_cmdForecast(const Args&) { _unbuilt("forecast"); }
+// `text` padded on the right with blanks to `width` characters (code points, not bytes).
+std::string padRight(std::string text, std::size_t width) {
+  std::size_t chars = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++chars;
+  }
+  if (chars < width) text.append(width - chars, ' ');
+  return text;
+}
 
-void CommandRouter::_cmdSoil(const Args&) { _unbuilt("soil"); }
+std::string soilStatusLine(const PlotSlot& plot) {
+  switch (plot.type) {
+    case SlotType::empty:
+      return msg("soil_status_fallow");
+    case SlotType::obstacle:
+      return msg("soil_status_buried");
+    case SlotType::plant:
+      break;
+  }
+  const PlantDef* plant = findPlant(plot.plantId.value_or(""));
+  return msg("soil_status_growing", {{"emoji", plant ? plant->emoji : "?"}});
+}
+
+}  // namespace
+
+void CommandRouter::_cmdWeather(const Args&) {
+  const auto now = ctx.clock();
+  const WeatherDef& weather = weatherInfo(ctx.state, now);
+  _log(msg("weather_line", {{"emoji", weather.emoji},
+                            {"name", weatherName(weather.id)},
+                            {"blurb", weatherBlurb(weather.id)}}),
+       "system");
+  _log(msg("weather_changes_in",
+           {{"dur", formatDur(static_cast<double>(weatherTimeLeft(ctx.state, now)))}}),
+       "dim");
+}
+
+// With a calendar: its status, the icons and the time left. Without one: where to buy it.
+void CommandRouter::_cmdForecast(const Args&) {
+  const auto now = ctx.clock();
+  const std::vector<std::string> lines = forecastStatusLines(ctx.state, now, ctx.random());
+  if (!upgradeOwned(ctx.state, "weathercal")) {
+    _log(lines.front(), "warning");
+    ctx.toolsMode = "upgrades";
+    ctx.view = "tools";
+    return;
+  }
+  constexpr const char* kStyles[] = {"system", "success", "dim"};
+  for (std::size_t i = 0; i < lines.size() && i < std::size(kStyles); ++i)
+    _log(lines[i], kStyles[i]);
+}
+
+// The whole field's soils and moods, or the soil of one plot; changes nothing.
+void CommandRouter::_cmdSoil(const Args& args) {
+  if (!args.empty()) {
+    const SlotArg slot = _parseSlot(args.front());
+    if (slot.error) {
+      _log(*slot.error, "error");
+      return;
+    }
+    const PlotSlot& plot = ctx.state.slots[static_cast<std::size_t>(slot.index)];
+    _log(msg("header_slot_soil", {{"n", slot.index + 1}}), "system");
+    _log("  " + describeSoil(plot), "success");
+    _log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), "dim");
+    _log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), "dim");
+    _log(soilStatusLine(plot), "dim");
+    return;
+  }
+
+  std::map<std::string_view, std::int64_t> soilCounts;
+  std::map<std::string_view, std::int64_t> moodCounts;
+  for (const PlotSlot& plot : ctx.state.slots) {
+    ++soilCounts[getSoil(plot).id];
+    ++moodCounts[getMood(plot).id];
+  }
+  _log(msg("header_field_soils"), "system");
+  for (const auto& [id, count] : soilCounts) {
+    _log(msg("soil_count_row", {{"emoji", findSoil(id)->emoji},
+                                {"name", padRight(soilName(id), kSoilNameWidth)},
+                                {"count", count}}),
+         "dim");
+  }
+  _log(msg("soil_moods_label"), "dim");
+  for (const auto& [id, count] : moodCounts) {
+    _log(msg("soil_mood_row", {{"emoji", findMood(id)->emoji},
+                               {"name", padRight(moodName(id), kSoilNameWidth)},
+                               {"count", count}}),
+         "dim");
+  }
+  _log(msg("soil_tip"), "dim");
+}
 
 }  // namespace velmora

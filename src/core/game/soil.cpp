@@ -121,6 +121,4 @@ PlotSlot makeEmptyPlot(std::string_view soilId, std::string_view moodId, std::in
   return plot;
 }
 
-LogLines tickSoilRegen(GameState&, std::int64_t) { return {}; }
-
 }  // namespace velmora

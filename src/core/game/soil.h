@@ -49,9 +49,17 @@ bool isHiveObstacle(const PlotSlot& plot);
 std::string describeSoil(const PlotSlot& plot);
 
 // An empty plot; an unknown soil id becomes "loam", an unknown mood id "fresh".
-// Fallow recovery: lines for each plot whose mood recovered at `now`.
-LogLines tickSoilRegen(GameState& state, std::int64_t now);
-
 PlotSlot makeEmptyPlot(std::string_view soilId, std::string_view moodId, std::int64_t moodAt);
+
+// Fallow recovery and rain blessing (game/soil_regen.cpp).
+
+// True when an orthogonal neighbour of plot `index` grows clover.
+bool hasCloverNeighbor(const GameState& state, int index);
+// Fallow recovery: a tired or exhausted empty plot climbs one mood step once it has rested
+// 150 s since its `moodAt` (75 s beside a clover). One line per plot that recovered.
+LogLines tickSoilRegen(GameState& state, std::int64_t now);
+// Rain blessing: each empty "fresh" plot turns "blessed" with a 5 % chance (14 % beside a
+// clover), one draw per plot. One line per blessed plot.
+LogLines maybeBlessSoils(GameState& state, std::int64_t now, Random& random);
 
 }  // namespace velmora
