@@ -1,22 +1,245 @@
-// Garden commands.
+// Garden commands: plant, dig, hive, water, fert, spray, shoo and harvest.
+#include <optional>
+#include <vector>
+
 #include "commands/commands.h"
+#include "config/plants.h"
+#include "config/weather_items.h"
+#include "game/garden.h"
+#include "game/grow.h"
+#include "game/inventory.h"
+#include "game/pests.h"
+#include "game/quests.h"
+#include "game/soil.h"
+#include "l10n/catalog.h"
+#include "l10n/messages.h"
+#include "util/text.h"
 
 namespace velmora {
+namespace {
 
-void CommandRouter::_cmdPlant(const Args&) { _unbuilt("plant"); }
+// Plot indices in index order for which `keep` holds.
+template <typename Keep>
+std::vector<int> plotsWhere(const GameState& state, Keep keep) {
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(state.slots.size()); ++i) {
+    if (keep(state.slots[i], i)) out.push_back(i);
+  }
+  return out;
+}
 
-void CommandRouter::_cmdDig(const Args&) { _unbuilt("dig"); }
+// Writes a rule's answer: its message in style "success", or its error in style "error".
+bool logResult(CommandRouter& r, const ActionResult& result) {
+  if (result.ok) {
+    r._log(result.message.value_or(""), "success");
+  } else {
+    r._log(result.error.value_or(""), "error");
+  }
+  return result.ok;
+}
 
-void CommandRouter::_cmdHive(const Args&) { _unbuilt("hive"); }
+// The plots a command works on: `all` when no plot is typed (answering `noneKey` in style
+// "warning" when it is empty), otherwise the typed plot. None when a refusal was written.
+std::optional<std::vector<int>> targetPlots(CommandRouter& r, const CommandRouter::Args& args,
+                                            std::vector<int> all, std::string_view noneKey) {
+  if (args.empty()) {
+    if (all.empty()) {
+      r._log(msg(noneKey), "warning");
+      return std::nullopt;
+    }
+    return all;
+  }
+  const SlotArg slot = r._parseSlot(args.front());
+  if (slot.error) {
+    r._log(*slot.error, "error");
+    return std::nullopt;
+  }
+  return std::vector<int>{slot.index};
+}
 
-void CommandRouter::_cmdWater(const Args&) { _unbuilt("water"); }
+// The confirmed dig or blast: reads credits, charges and the plot only now.
+void runDig(CommandRouter& r, int index, bool blast) {
+  CommandContext& ctx = r.ctx;
+  const auto now = ctx.clock();
+  const ActionResult result = clearObstacle(ctx.state, index, now, blast, ctx.random());
+  if (!logResult(r, result)) return;
+  if (result.data.contains("dug") && result.data.at("dug") != 0) {
+    r._logLines(advanceQuest(ctx.state, {.type = "dig", .amount = 1}, now, ctx.random()));
+  }
+  r._refresh();
+}
 
-void CommandRouter::_cmdFert(const Args&) { _unbuilt("fert"); }
+}  // namespace
 
-void CommandRouter::_cmdSpray(const Args&) { _unbuilt("spray"); }
+void CommandRouter::_cmdPlant(const Args& args) {
+  const std::string id = args.empty() ? std::string() : toLowerUtf8(args.front());
+  if (id == "beehive" || id == "hive" || id == "ul") {
+    _cmdHive(args.empty() ? Args{} : Args(args.begin() + 1, args.end()));
+    return;
+  }
+  if (id.empty() || !findPlant(id)) {
+    _log(msg("plant_unknown", {{"plantId", args.empty() ? "" : args.front()}}), "error");
+    return;
+  }
+  ctx.selectedSeed = id;  // selected even when the planting below is refused
+  if (stockCount(ctx.state, id) < 1) {
+    _log(msg("plant_no_stock_kept", {{"plantId", id}}), "error");
+    return;
+  }
+  int index = -1;
+  if (args.size() < 2) {
+    index = findEmptySlot(ctx.state);
+    if (index < 0) {
+      _log(msg("no_empty_plots"), "error");
+      return;
+    }
+  } else {
+    const SlotArg slot = _parseSlot(args[1]);
+    if (slot.error) {
+      _log(*slot.error, "error");
+      return;
+    }
+    index = slot.index;
+  }
+  if (logResult(*this, plantSeed(ctx.state, id, index, ctx.clock()))) _refresh();
+}
 
-void CommandRouter::_cmdShoo(const Args&) { _unbuilt("shoo"); }
+void CommandRouter::_cmdDig(const Args& args) {
+  if (args.empty()) {
+    _log(msg("dig_usage"), "error");
+    return;
+  }
+  const SlotArg slot = _parseSlot(args.front());
+  if (slot.error) {
+    _log(*slot.error, "error");
+    return;
+  }
+  const int i = slot.index;
+  const PlotSlot& plot = ctx.state.slots[i];
+  const ObstacleDef* def = getObstacle(plot);
+  if (!def) {
+    _log(msg("slot_no_obstacle", {{"n", i + 1}}), "error");
+    return;
+  }
+  // The blast word is compared as typed: "BLAST" asks for a paid dig.
+  const bool blast = args.size() >= 2 && (args[1] == "blast" || args[1] == "dynamite");
+  const bool hive = isHiveObstacle(plot);
+  if (hive && !blast) {
+    _log(msg("hive_dig_need_blast", {{"n", i + 1}}), "error");
+    return;
+  }
+  if (hive && itemCount(ctx.state, "dynamite") < 1) {
+    _log(msg("no_blast_charges"), "error");
+    return;
+  }
+  if (pending && pending->slot == i && pending->blast == blast) {
+    _doConfirm();
+    return;
+  }
+  _cancelPending(true);
+  const TrArgs what = {{"emoji", def->emoji}, {"name", obstacleName(def->id)}, {"n", i + 1}};
+  std::string question;
+  if (blast) {
+    question = msg(hive ? "dig_confirm_blast_hive" : "dig_confirm_blast", what);
+  } else {
+    TrArgs withCost = what;
+    withCost.emplace_back("cost", def->cost);
+    question = msg("dig_confirm_clear", withCost);
+  }
+  _askConfirm(
+      std::move(question), [this, i, blast] { runDig(*this, i, blast); }, i, blast);
+}
 
-void CommandRouter::_cmdHarvest(const Args&) { _unbuilt("harvest"); }
+void CommandRouter::_cmdHive(const Args& args) {
+  if (itemCount(ctx.state, "beehive") < 1) {
+    _log(msg("hive_none"), "error");
+    return;
+  }
+  ctx.selectedSeed = "beehive";
+  ctx.view = "garden";
+  if (args.empty()) {
+    const ItemDef* item = findItem("beehive");
+    _log(msg("hive_usage"), "dim");
+    _log(msg("ui_ready_to_place_hive",
+             {{"emoji", item ? item->emoji : ""}, {"name", itemName("beehive")}}),
+         "dim");
+    return;
+  }
+  const SlotArg slot = _parseSlot(args.front());
+  if (slot.error) {
+    _log(*slot.error, "error");
+    return;
+  }
+  if (logResult(*this, placeHive(ctx.state, slot.index))) _refresh();
+}
+
+void CommandRouter::_cmdWater(const Args& args) {
+  const auto now = ctx.clock();
+  const auto thirsty = plotsWhere(ctx.state, [&](const PlotSlot& p, int i) {
+    return p.type == SlotType::plant && !p.pest && !isReady(ctx.state, i, now);
+  });
+  const auto targets = targetPlots(*this, args, thirsty, "nothing_to_water");
+  if (!targets) return;
+  const BatchLogs batch = waterSlots(ctx.state, *targets, now);
+  _logLines(batch.lines);
+  if (batch.applied <= 0) return;
+  _logLines(advanceQuest(ctx.state, {.type = "water", .amount = batch.applied}, now, ctx.random()));
+  _refresh();
+}
+
+void CommandRouter::_cmdFert(const Args& args) {
+  if (args.empty()) {
+    _log(msg("fert_usage"), "error");
+    return;
+  }
+  const SlotArg slot = _parseSlot(args.front());
+  if (slot.error) {
+    _log(*slot.error, "error");
+    return;
+  }
+  if (logResult(*this, fertilizeSlot(ctx.state, slot.index, ctx.clock()))) _refresh();
+}
+
+void CommandRouter::_cmdSpray(const Args& args) {
+  const auto infested = plotsWhere(
+      ctx.state, [](const PlotSlot& p, int) { return p.type == SlotType::plant && p.pest; });
+  const auto targets = targetPlots(*this, args, infested, "no_pests");
+  if (!targets) return;
+  bool sprayed = false;
+  for (int i : *targets) {
+    if (!logResult(*this, spraySlot(ctx.state, i, ctx.clock()))) continue;
+    ctx.state.stats.pestsCleared += 1;
+    sprayed = true;
+  }
+  if (sprayed) _refresh();
+}
+
+void CommandRouter::_cmdShoo(const Args& args) {
+  const auto now = ctx.clock();
+  // Plots whose shoo is running or has ended are left out.
+  const auto unshooed = plotsWhere(ctx.state, [](const PlotSlot& p, int) {
+    return p.type == SlotType::plant && p.pest && !p.shooUntil;
+  });
+  const auto targets = targetPlots(*this, args, unshooed, "no_pests");
+  if (!targets) return;
+  bool started = false;
+  for (int i : *targets) started = logResult(*this, shooSlot(ctx.state, i, now)) || started;
+  if (started) _refresh();
+}
+
+void CommandRouter::_cmdHarvest(const Args& args) {
+  const auto now = ctx.clock();
+  const auto ready = plotsWhere(ctx.state, [&](const PlotSlot& p, int i) {
+    return p.type == SlotType::plant && isReady(ctx.state, i, now);
+  });
+  const auto targets = targetPlots(*this, args, ready, "nothing_ready");
+  if (!targets) return;
+  const BatchLogs batch = harvestSlots(ctx.state, *targets, now, ctx.random());
+  _logLines(batch.lines);
+  if (batch.crops <= 0) return;
+  const QuestEvent event{.type = "harvest", .plantIds = batch.plantIds};
+  _logLines(advanceQuest(ctx.state, event, now, ctx.random()));
+  _refresh();
+}
 
 }  // namespace velmora

@@ -1,8 +1,154 @@
-// Messages of the garden commands.
+// Messages of the garden: planting, watering and fertilising, pest control, harvest, digging
+// obstacles and placing hives.
 #include "l10n/message_tables.h"
 
 namespace velmora {
+namespace {
 
-MessageTable gardenMessages() { return {}; }
+constexpr MessageRow kEn[] = {
+    // Planting.
+    {"plant_unknown", "unknown plant \"{plantId}\""},
+    {"plant_locked", "{plantId} locked — check shop for the level gate"},
+    {"plant_no_stock", "no {plantId} in stock — shop buy {plantId}"},
+    {"plant_no_stock_kept", "no {plantId} in stock — shop buy {plantId} (selection kept)"},
+    {"plant_no_stock_short", "no {plantId} in stock"},
+    {"no_empty_plots", "no empty plots"},
+    {"planted", "planted {emoji} {name} @{n} (stock ×{left}){note}"},
+    {"note_companion", " · companion bonus ✓"},
+    {"note_hive", " · bees ✓"},
+    {"note_soil", " · {soilEmoji}{moodEmoji}"},
+    {"note_mood", " ({moodName})"},
+    // Watering and fertilising.
+    {"nothing_to_water", "nothing to water"},
+    {"slot_empty", "slot {n} empty"},
+    {"slot_has_pests", "slot {n} has pests 🐛 — spray or shoo first"},
+    {"slot_ready", "slot {n} ready — harvest"},
+    {"slot_max_water", "slot {n} max water"},
+    {"no_watercan", "no water charges — tools buy watercan"},
+    {"watered", "watered {emoji} @{n} ({water}/{max}) · −1💧"},
+    {"fert_usage", "usage: fert <slot>"},
+    {"slot_already_fert", "slot {n} already fertilized"},
+    {"already_ready", "already ready — harvest"},
+    {"no_fertilizer", "no fertilizer — tools buy fertilizer"},
+    {"fertilized", "fertilized {emoji} @{n} · −1🧴{moodNote}"},
+    {"fert_mood_note", " · soil → {emoji} {name}"},
+    // Pest control.
+    {"pests_spawned", "🐛 pests on {emoji} @{n} — spray, shoo, or lose time"},
+    {"no_pests", "no pests"},
+    {"slot_no_pests", "slot {n} has no pests"},
+    {"no_pesticide", "no pesticide — tools buy pesticide"},
+    {"sprayed", "sprayed {emoji} @{n} · pests gone · −1🧪"},
+    {"shooed", "shooing 🐛 @{n} by hand · {dur} · harvest −1"},
+    {"shoo_already", "already shooing @{n} · {left} left"},
+    {"shoo_done", "✋ 🐛 gone @{n} · harvest −1 (min 1)"},
+    // Harvest.
+    {"nothing_ready", "nothing ready"},
+    {"slot_not_ready", "slot {n} not ready"},
+    {"slot_infested", "slot {n} infested — spray or shoo before harvest"},
+    {"harvest", "harvest {emoji} ×{count} → stock"},
+    {"harvest_crit", " CRIT!"},
+    {"harvest_fert", " 🧴"},
+    {"harvest_shoo", " ✋−1"},
+    {"harvest_xp", " · +{xp}xp"},
+    {"harvest_soil", " · {soil}"},
+    {"harvest_replant", " · plant again or sell @{price}$"},
+    // Obstacles, digging and hives.
+    {"plant_bad_slot", "bad slot"},
+    {"slot_blocked", "slot {n} blocked"},
+    {"slot_occupied", "slot {n} occupied"},
+    {"dig_usage", "usage: dig <slot>   or   dig <slot> blast"},
+    {"slot_no_obstacle", "slot {n} has no obstacle"},
+    {"hive_dig_need_blast", "slot {n} is a hive — dig won't work. blast it (the hive is lost)"},
+    {"no_blast_charges", "no blast charges"},
+    {"dig_confirm_clear", "clear ⚠ {emoji} {name} @{n} for {cost}$?"},
+    {"dig_confirm_blast", "blast {emoji} {name} @{n} with 💣?"},
+    {"dig_confirm_blast_hive", "blast {emoji} {name} @{n} with 💣? the hive is lost"},
+    {"not_obstacle", "slot {n} is not an obstacle"},
+    {"need_credits", "need {cost}$ (have {credits}$)"},
+    {"cleared", "cleared {emoji} {name} @{n} (−{cost}) · {soilEmoji} {soilName}{loot}"},
+    {"loot_watercan", " · found 💧"},
+    {"loot_fertilizer", " · found 🧴"},
+    {"blasted", "blasted {emoji} {name} @{n} · −1💣 · revealed {soilEmoji} {soilName}"},
+    {"hive_blasted", "blasted {emoji} {name} @{n} · −1💣 · hive lost · {soilEmoji} {soilName}"},
+    {"hive_none", "no hive in tools — tools buy beehive"},
+    {"hive_usage", "usage: hive <slot>   (or click an empty plot)"},
+    {"ui_ready_to_place_hive", "ready to place: {emoji} {name}"},
+    {"hive_placed", "placed {emoji} {name} @{n} (hives ×{left})"},
+};
+
+constexpr MessageRow kPl[] = {
+    // Planting.
+    {"plant_unknown", "nieznana roślina \"{plantId}\""},
+    {"plant_locked", "{plantId} zablokowana — sprawdź wymagany poziom w sklepie"},
+    {"plant_no_stock", "brak {plantId} w zapasie — shop buy {plantId}"},
+    {"plant_no_stock_kept", "brak {plantId} w zapasie — shop buy {plantId} (wybór zachowany)"},
+    {"plant_no_stock_short", "brak {plantId} w zapasie"},
+    {"no_empty_plots", "brak wolnych poletek"},
+    {"planted", "posadzono {emoji} {name} @{n} (zapas ×{left}){note}"},
+    {"note_companion", " · bonus sąsiedztwa ✓"},
+    {"note_hive", " · pszczoły ✓"},
+    {"note_soil", " · {soilEmoji}{moodEmoji}"},
+    {"note_mood", " ({moodName})"},
+    // Watering and fertilising.
+    {"nothing_to_water", "nie ma czego podlewać"},
+    {"slot_empty", "slot {n} pusty"},
+    {"slot_has_pests", "slot {n} ma szkodniki 🐛 — najpierw spray albo shoo"},
+    {"slot_ready", "slot {n} gotowy — harvest"},
+    {"slot_max_water", "slot {n} maksymalnie podlany"},
+    {"no_watercan", "brak ładunków wody — tools buy watercan"},
+    {"watered", "podlano {emoji} @{n} ({water}/{max}) · −1💧"},
+    {"fert_usage", "użycie: fert <slot>"},
+    {"slot_already_fert", "slot {n} już nawieziony"},
+    {"already_ready", "już gotowe — harvest"},
+    {"no_fertilizer", "brak nawozu — tools buy fertilizer"},
+    {"fertilized", "nawieziono {emoji} @{n} · −1🧴{moodNote}"},
+    {"fert_mood_note", " · gleba → {emoji} {name}"},
+    // Pest control.
+    {"pests_spawned", "🐛 szkodniki na {emoji} @{n} — spray, shoo, albo tracisz czas"},
+    {"no_pests", "brak szkodników"},
+    {"slot_no_pests", "slot {n} nie ma szkodników"},
+    {"no_pesticide", "brak pestycydu — tools buy pesticide"},
+    {"sprayed", "oprysk {emoji} @{n} · szkodniki zniknęły · −1🧪"},
+    {"shooed", "odganianie 🐛 @{n} ręką · {dur} · zbiór −1"},
+    {"shoo_already", "już odganiasz @{n} · zostało {left}"},
+    {"shoo_done", "✋ 🐛 zniknęły @{n} · zbiór −1 (min. 1)"},
+    // Harvest.
+    {"nothing_ready", "nic nie jest gotowe"},
+    {"slot_not_ready", "slot {n} nie jest gotowy"},
+    {"slot_infested", "slot {n} zaatakowany — spray albo shoo przed zbiorem"},
+    {"harvest", "zbiór {emoji} ×{count} → zapas"},
+    {"harvest_crit", " KRYT!"},
+    {"harvest_fert", " 🧴"},
+    {"harvest_shoo", " ✋−1"},
+    {"harvest_xp", " · +{xp}xp"},
+    {"harvest_soil", " · {soil}"},
+    {"harvest_replant", " · posadź ponownie lub sprzedaj @{price}$"},
+    // Obstacles, digging and hives.
+    {"plant_bad_slot", "zły slot"},
+    {"slot_blocked", "slot {n} zablokowany"},
+    {"slot_occupied", "slot {n} zajęty"},
+    {"dig_usage", "użycie: dig <slot>   lub   dig <slot> blast"},
+    {"slot_no_obstacle", "slot {n} nie ma przeszkody"},
+    {"hive_dig_need_blast", "slot {n} to ul — kopanie nic nie da. wysadź dynamitem (ul zginie)"},
+    {"no_blast_charges", "brak ładunków wybuchowych"},
+    {"dig_confirm_clear", "usunąć ⚠ {emoji} {name} @{n} za {cost}$?"},
+    {"dig_confirm_blast", "wysadzić {emoji} {name} @{n} ładunkiem 💣?"},
+    {"dig_confirm_blast_hive", "wysadzić {emoji} {name} @{n} ładunkiem 💣? ul zginie"},
+    {"not_obstacle", "slot {n} to nie przeszkoda"},
+    {"need_credits", "potrzeba {cost}$ (masz {credits}$)"},
+    {"cleared", "usunięto {emoji} {name} @{n} (−{cost}) · {soilEmoji} {soilName}{loot}"},
+    {"loot_watercan", " · znaleziono 💧"},
+    {"loot_fertilizer", " · znaleziono 🧴"},
+    {"blasted", "wysadzono {emoji} {name} @{n} · −1💣 · odkryto {soilEmoji} {soilName}"},
+    {"hive_blasted", "wysadzono {emoji} {name} @{n} · −1💣 · ul stracony · {soilEmoji} {soilName}"},
+    {"hive_none", "brak ula w tools — tools buy beehive"},
+    {"hive_usage", "użycie: hive <slot>   (albo kliknij puste poletko)"},
+    {"ui_ready_to_place_hive", "gotowe do postawienia: {emoji} {name}"},
+    {"hive_placed", "postawiono {emoji} {name} @{n} (ule ×{left})"},
+};
+
+}  // namespace
+
+MessageTable gardenMessages() { return {kEn, kPl}; }
 
 }  // namespace velmora
