@@ -30,6 +30,7 @@ MessageTable kitchenMessages();
 MessageTable weatherMessages();
 MessageTable helpMessages();
 MessageTable appMessages();
+MessageTable uiMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

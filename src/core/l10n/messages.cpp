@@ -20,7 +20,7 @@ const std::vector<MessageTable>& allMessageTables() {
   static const std::vector<MessageTable> tables = {
       shellMessages(),   economyMessages(), worldMessages(),   stateMessages(),
       questMessages(),   gardenMessages(),  tradeMessages(),   kitchenMessages(),
-      weatherMessages(), helpMessages(),    appMessages(),
+      weatherMessages(), helpMessages(),    appMessages(),     uiMessages(),
   };
   return tables;
 }

@@ -1,0 +1,56 @@
+#include "app.h"
+
+#include <QLocale>
+
+#include "platform/file_system.h"
+#include "platform/qt_services.h"
+#include "state/persist_store_io.h"
+#include "ui/shell/app_shell.h"
+
+namespace velmora::ui {
+namespace {
+
+// The window exists before the controller boots, so the channel forwards to it once built.
+class LateWindowChannel final : public WindowChannel {
+ public:
+  std::unique_ptr<QtWindowChannel> target;
+  void invokeMethod(const std::string& method, const std::optional<Arguments>& args) override {
+    if (target) target->invokeMethod(method, args);
+  }
+};
+
+std::string platformLanguage() {
+  return QLocale::system().name().toStdString();  // such as "pl_PL"
+}
+
+}  // namespace
+
+VelmoraApp::~VelmoraApp() {
+  shell.reset();
+  controller.reset();  // finishes queued saves
+}
+
+std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
+  auto app = std::make_unique<VelmoraApp>();
+  auto channel = std::make_shared<LateWindowChannel>();
+  ControllerDeps deps;
+  deps.store = options.dataDir ? openPersistStoreIn(*options.dataDir, realFileSystem(), wallClockMs)
+                               : openPersistStore();
+  deps.platformLang = platformLanguage();
+  deps.window = channel;
+  if (options.timer) deps.timer = std::make_shared<QtTickTimer>();
+  if (options.updateCheck) deps.http = std::make_shared<QtHttpClient>();
+  deps.openUrl = openWithDesktop;
+  // Start-up window calls (size, topmost flag) are replayed once the window exists.
+  app->controller = GameController::boot(std::move(deps));
+  app->shell = std::make_unique<AppShell>(*app->controller);
+  GameController* controller = app->controller.get();
+  channel->target = std::make_unique<QtWindowChannel>(
+      app->shell.get(), [controller] { controller->store().drain(); });
+  app->controller->shell().setOverlaySize(app->controller->expanded(),
+                                          app->controller->context().uiScale);
+  app->controller->shell().setAlwaysOnTop();
+  return app;
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,59 @@
+// velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT]
+// Boots the game before anything is drawn, then shows the window. With --smoke it draws one
+// frame, prints how long start-up and the frame took, and exits.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app.h"
+#include "ui/shell/app_shell.h"
+#include "ui/terminal/command_field.h"
+#include "ui/theme/stealth_theme.h"
+
+int main(int argc, char** argv) {
+  QElapsedTimer clock;
+  clock.start();
+  velmora::ui::AppOptions options;
+  bool smoke = false;
+  const char* screenshot = nullptr;
+  const char* zoom = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      smoke = true;
+    } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
+      options.dataDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+      screenshot = argv[++i];
+      smoke = true;
+    } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+      zoom = argv[++i];
+    } else {
+      std::fprintf(stderr,
+                   "usage: velmora [--data-dir DIR] [--smoke] [--screenshot FILE] "
+                   "[--zoom PERCENT]\n");
+      return 2;
+    }
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Velmora");
+  velmora::ui::applyStealthTheme(app);
+  if (smoke) {
+    options.updateCheck = false;
+    options.timer = false;
+  }
+  auto velmora = velmora::ui::createApp(options);
+  if (zoom) velmora->controller->runCommand(std::string("zoom ") + zoom, false);
+  velmora->shell->show();
+  velmora->shell->commandField().setFocus();
+  if (!smoke) return QApplication::exec();
+
+  QApplication::processEvents();
+  const QPixmap frame = velmora->shell->grab();
+  const bool drawn = !frame.isNull() && (!screenshot || frame.save(screenshot));
+  std::printf("velmora --smoke: first frame %dx%d in %lld ms\n", frame.width(), frame.height(),
+              static_cast<long long>(clock.elapsed()));
+  return drawn ? 0 : 1;
+}

@@ -1,0 +1,357 @@
+#include "ui/shell/app_shell.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+#include <QToolTip>
+
+#include "game/field.h"
+#include "l10n/messages.h"
+#include "state/game_controller.h"
+#include "ui/terminal/command_field.h"
+#include "ui/terminal/terminal_pane.h"
+#include "ui/theme/stealth_theme.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double kCanvasWidth = 520;
+constexpr double kFieldHeight = 30;
+constexpr double kFooterHeight = 22;
+constexpr const char* kTabs[] = {"garden", "shop", "tools", "kitchen", "inv"};
+constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
+
+void roundedBox(QPainter& p, const QRect& r, double radius, const QColor& fill,
+                const QColor& border) {
+  p.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(radius), px(radius));
+}
+
+QString msgText(const char* key) { return QString::fromStdString(msg(key)); }
+
+}  // namespace
+
+AppShell::AppShell(GameController& controller)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), controller_(controller) {
+  setWindowTitle("Velmora");
+  setAttribute(Qt::WA_TranslucentBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  field_ = new CommandField(controller, this);
+  terminal_ = new TerminalPane(controller.context().log, this);
+  setFocusProxy(field_);
+  connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
+  auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
+  toggle->setContext(Qt::ApplicationShortcut);
+  connect(toggle, &QShortcut::activated, this, [this] { controller_.toggleExpanded(); });
+  controller.addListener([this] { refresh(); });
+  refresh();
+}
+
+void AppShell::applyZoom() {
+  const int percent = controller_.context().uiScale;
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  Metrics::current().setZoomPercent(percent);
+  field_->setFont(monoFont(13));
+  terminal_->setFont(monoFont(12));
+}
+
+void AppShell::refresh() {
+  applyZoom();
+  const bool expanded = controller_.expanded();
+  field_->setVisible(expanded);
+  terminal_->setVisible(expanded);
+  layoutChildren();
+  if (expanded && !wasExpanded_) {
+    terminal_->restore();
+    field_->setFocus(Qt::OtherFocusReason);
+  } else if (expanded) {
+    terminal_->sync();
+  }
+  wasExpanded_ = expanded;
+  field_->setPlaceholderText(msgText("ui_hint_desktop"));
+  update();
+}
+
+int AppShell::titleHeight() const { return px(controller_.expanded() ? 40 : 46); }
+
+QRect AppShell::bodyRect() const {
+  return QRect(px(8), titleHeight() + px(6), px(kCanvasWidth - 16),
+               height() - titleHeight() - px(12));
+}
+
+QRect AppShell::fieldRect() const {
+  const QRect body = bodyRect();
+  return QRect(body.left(), body.top(), body.width(), px(kFieldHeight));
+}
+
+QRect AppShell::footerRect() const {
+  const QRect body = bodyRect();
+  return QRect(body.left(), body.bottom() + 1 - px(kFooterHeight), body.width(), px(kFooterHeight));
+}
+
+QRect AppShell::playRect() const {
+  const int top = fieldRect().bottom() + 1 + px(5);
+  const int bottom = footerRect().top() - px(4);
+  const int area = bottom - top - px(6);
+  const bool extra = extraRowOwned(controller_.state());
+  const int play = extra ? area * 7 / 13 : area / 2;
+  return QRect(bodyRect().left(), top, bodyRect().width(), play);
+}
+
+QRect AppShell::terminalRect() const {
+  const QRect play = playRect();
+  const int top = play.bottom() + 1 + px(6);
+  return QRect(play.left(), top, play.width(), footerRect().top() - px(4) - top);
+}
+
+QRect AppShell::tabRect(int index) const {
+  const QRect inner = playRect().adjusted(px(6), px(6), -px(6), -px(6));
+  const double slot = inner.width() / 5.0;
+  const int left = inner.left() + static_cast<int>(slot * index) + px(2);
+  const int right = inner.left() + static_cast<int>(slot * (index + 1)) - px(2);
+  return QRect(left, inner.top(), right - left, px(24));
+}
+
+QRect AppShell::playBodyRect() const {
+  const QRect inner = playRect().adjusted(px(6), px(6), -px(6), -px(6));
+  return inner.adjusted(0, px(30), 0, 0);
+}
+
+QRect AppShell::dotRect(int index) const {
+  const int size = px(10);
+  const int x = px(8) + index * (size + px(6));
+  return QRect(x, (titleHeight() - size) / 2, size, size);
+}
+
+QRect AppShell::expandButtonRect() const {
+  const int size = px(26);
+  return QRect(px(kCanvasWidth - 6) - size, (titleHeight() - size) / 2, size, size);
+}
+
+void AppShell::layoutChildren() {
+  if (!controller_.expanded()) return;
+  const QRect field = fieldRect();
+  const int promptWidth = QFontMetrics(monoFont(13)).horizontalAdvance("pm~/jobs$") + px(8) * 3;
+  field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
+  terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
+}
+
+void AppShell::resizeEvent(QResizeEvent*) {
+  layoutChildren();
+  if (controller_.expanded()) terminal_->sync();
+}
+
+void AppShell::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QRect canvas = rect();
+  QPainterPath clip;
+  clip.addRoundedRect(QRectF(canvas), px(8), px(8));
+  p.setClipPath(clip);
+  p.fillRect(canvas, QColor::fromRgba(color::background));
+  paintTitleBar(p);
+  if (controller_.expanded()) {
+    paintField(p);
+    paintPlayPane(p);
+    paintTerminalBox(p);
+    paintFooter(p);
+  }
+  p.setClipping(false);
+  p.setPen(QPen(QColor::fromRgba(color::border), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(canvas).adjusted(0.5, 0.5, -0.5, -0.5), px(8), px(8));
+}
+
+void AppShell::paintTitleBar(QPainter& p) {
+  const int h = titleHeight();
+  if (controller_.expanded()) {
+    p.fillRect(QRect(0, h - 1, width(), 1), QColor::fromRgba(color::rule));
+  }
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(QColor::fromRgba(kDotColors[i]));
+    p.drawEllipse(dotRect(i));
+  }
+  p.setFont(monoFont(11));
+  p.setPen(QColor::fromRgba(color::dim));
+  const int textLeft = dotRect(2).right() + 1 + px(10);
+  const QString prompt = "proc-monitor@host:~$";
+  const int promptWidth = p.fontMetrics().horizontalAdvance(prompt);
+  p.drawText(QRect(textLeft, 0, promptWidth, h), Qt::AlignVCenter, prompt);
+  const QRect button = expandButtonRect();
+  paintChips(p, QRect(textLeft + promptWidth + px(8), 0,
+                      button.left() - px(8) - (textLeft + promptWidth + px(8)), h));
+  roundedBox(p, button, 4, withOpacity(color::body, 0.1), QColor(0, 0, 0, 0));
+  p.setPen(QPen(QColor::fromRgba(color::body), std::max(1, px(1.4))));
+  const QPointF c = QRectF(button).center();
+  const double a = px(4.5);
+  const double inward = controller_.expanded() ? 1 : -1;  // shrink while expanded
+  for (int sx : {-1, 1}) {
+    for (int sy : {-1, 1}) {
+      const QPointF corner(c.x() + sx * a, c.y() + sy * a);
+      const QPointF tip(c.x() + sx * a * (inward > 0 ? 0.25 : 1.0),
+                        c.y() + sy * a * (inward > 0 ? 0.25 : 1.0));
+      const QPointF tail =
+          inward > 0 ? corner : QPointF(c.x() + sx * a * 0.25, c.y() + sy * a * 0.25);
+      p.drawLine(tail, tip);
+      p.drawLine(tip, QPointF(tip.x() - sx * a * 0.5 * inward, tip.y()));
+      p.drawLine(tip, QPointF(tip.x(), tip.y() - sy * a * 0.5 * inward));
+    }
+  }
+}
+
+void AppShell::paintChips(QPainter& p, const QRect& area) {
+  if (area.width() <= 0) return;
+  const auto spans = controller_.statusChipSpans();
+  const QString ellipsis = QStringLiteral("…");
+  int x = area.left();
+  for (const StyledSpan& span : spans) {
+    p.setFont(monoFont(10, span.weight));
+    const QFontMetrics metrics = p.fontMetrics();
+    QString text = QString::fromStdString(span.text);
+    const int room = area.right() - x;
+    bool cut = false;
+    if (metrics.horizontalAdvance(text) > room) {
+      text = metrics.elidedText(text, Qt::ElideRight, room);
+      if (text.isEmpty()) text = ellipsis;
+      cut = true;
+    }
+    p.setPen(QColor::fromRgba(span.color));
+    p.drawText(QRect(x, area.top(), area.right() - x + 1, area.height()), Qt::AlignVCenter, text);
+    x += metrics.horizontalAdvance(text);
+    if (cut) break;
+  }
+}
+
+void AppShell::paintField(QPainter& p) {
+  const QRect box = fieldRect();
+  roundedBox(p, box, 5, withOpacity(0xFF0A0C0F, 0.7), QColor::fromRgba(color::rule));
+  p.setFont(monoFont(13));
+  int x = box.left() + px(10);
+  for (const auto& [word, rgb] :
+       {std::pair{"pm", color::primary}, std::pair{"~/jobs", color::secondary},
+        std::pair{"$", color::warning}}) {
+    p.setPen(QColor::fromRgba(rgb));
+    const int w = p.fontMetrics().horizontalAdvance(word);
+    p.drawText(QRect(x, box.top(), w, box.height()), Qt::AlignVCenter, word);
+    x += w + px(8);
+  }
+}
+
+void AppShell::paintPlayPane(QPainter& p) {
+  roundedBox(p, playRect(), 6, QColor::fromRgba(color::pane), QColor::fromRgba(color::rule));
+  const std::string& view = controller_.context().view;
+  p.setFont(monoFont(10));
+  for (int i = 0; i < 5; ++i) {
+    const QRect tab = tabRect(i);
+    const bool selected = view == kTabs[i];
+    roundedBox(p, tab, 4, selected ? withOpacity(color::primary, 0.07) : QColor(0, 0, 0, 0),
+               selected ? withOpacity(color::primary, 0.35) : QColor::fromRgba(color::rule));
+    p.setPen(QColor::fromRgba(selected ? color::bright : color::dim));
+    p.drawText(tab, Qt::AlignCenter, msgText((std::string("tab_") + kTabs[i]).c_str()));
+  }
+}
+
+void AppShell::paintTerminalBox(QPainter& p) {
+  const QRect box = terminalRect();
+  roundedBox(p, box, 6, QColor::fromRgba(color::pane), QColor::fromRgba(color::rule));
+  QFont header = monoFont(9);
+  header.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.4));
+  p.setFont(header);
+  p.setPen(QColor::fromRgba(color::header));
+  const int headerHeight = px(9 * 1.2) + px(8);
+  p.drawText(box.adjusted(px(10), px(3), 0, 0).topLeft() + QPoint(0, px(9 * 1.2)), "STDOUT");
+  p.fillRect(QRect(box.left() + 1, box.top() + headerHeight, box.width() - 2, 1),
+             QColor::fromRgba(color::rule));
+}
+
+void AppShell::paintFooter(QPainter& p) {
+  const QRect box = footerRect();
+  roundedBox(p, box, 4, withOpacity(0xFF0A0C0F, 0.65), QColor(0, 0, 0, 0));
+  p.setFont(monoFont(10));
+  const QFontMetrics m = p.fontMetrics();
+  int x = box.left() + px(8);
+  const QString before = msgText("ui_footer_before_desktop");
+  const QString chip = msgText("ui_footer_confirm");
+  const QString after = msgText("ui_footer_after_desktop");
+  p.setPen(QColor::fromRgba(color::faint));
+  p.drawText(QRect(x, box.top(), m.horizontalAdvance(before), box.height()), Qt::AlignVCenter,
+             before);
+  x += m.horizontalAdvance(before);
+  const QRect chipRect(x, box.top() + px(4), m.horizontalAdvance(chip) + px(8),
+                       box.height() - px(8));
+  roundedBox(p, chipRect, 3, QColor::fromRgba(0x268B949E), QColor(0, 0, 0, 0));
+  p.setPen(QColor::fromRgba(color::bright));
+  p.drawText(chipRect, Qt::AlignCenter, chip);
+  x = chipRect.right() + 1;
+  p.setPen(QColor::fromRgba(color::faint));
+  p.drawText(QRect(x, box.top(), box.right() - x, box.height()), Qt::AlignVCenter, after);
+}
+
+void AppShell::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  field_->setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton) return;
+  if (dotRect(0).contains(pos) || dotRect(1).contains(pos)) {
+    controller_.shell().quit();
+    return;
+  }
+  if (dotRect(2).contains(pos) || expandButtonRect().contains(pos)) {
+    controller_.toggleExpanded();
+    return;
+  }
+  if (pos.y() < titleHeight()) {
+    pressOnBar_ = true;
+    dragStarted_ = false;
+    return;
+  }
+  if (!controller_.expanded()) return;
+  for (int i = 0; i < 5; ++i) {
+    if (tabRect(i).contains(pos)) {
+      controller_.setView(kTabs[i]);
+      return;
+    }
+  }
+}
+
+void AppShell::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const bool hand = dotRect(0).contains(pos) || dotRect(1).contains(pos) ||
+                    dotRect(2).contains(pos) || expandButtonRect().contains(pos);
+  setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (pressOnBar_ && !dragStarted_ && (event->buttons() & Qt::LeftButton)) {
+    // Move on the first motion, not on the press; then end the press ourselves, or X11
+    // leaves the window stuck to the pointer.
+    dragStarted_ = true;
+    pressOnBar_ = false;
+    controller_.shell().startDrag();
+    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, event->modifiers());
+    QCoreApplication::sendEvent(this, &release);
+  }
+}
+
+void AppShell::mouseReleaseEvent(QMouseEvent*) { pressOnBar_ = false; }
+
+bool AppShell::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (expandButtonRect().contains(help->pos())) {
+      QToolTip::showText(help->globalPos(), msgText("ui_title_expand"), this, expandButtonRect(),
+                         6000);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,71 @@
+// The window: a borderless frame painted on a 520 × 540 logical canvas (46 high collapsed)
+// scaled by the zoom. It holds the title bar (dots, prompt text, status chips, expand button),
+// and when expanded the prompt, the play pane with its five tabs, the log and the footer.
+// It keeps no game state: everything is read from the controller on each redraw.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <string>
+
+namespace velmora {
+class GameController;
+}
+
+namespace velmora::ui {
+
+class CommandField;
+class TerminalPane;
+
+class AppShell final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AppShell(GameController& controller);
+
+  // Re-reads the controller: zoom, expanded state, view; lays out and repaints.
+  void refresh();
+
+  CommandField& commandField() { return *field_; }
+  TerminalPane& terminalPane() { return *terminal_; }
+
+  // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
+  QRect dotRect(int index) const;
+  QRect expandButtonRect() const;
+  QRect tabRect(int index) const;
+  QRect playBodyRect() const;
+  QRect terminalRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void layoutChildren();
+  void applyZoom();
+  int titleHeight() const;
+  QRect bodyRect() const;
+  QRect fieldRect() const;
+  QRect playRect() const;
+  QRect footerRect() const;
+  void paintTitleBar(QPainter& p);
+  void paintChips(QPainter& p, const QRect& area);
+  void paintField(QPainter& p);
+  void paintPlayPane(QPainter& p);
+  void paintTerminalBox(QPainter& p);
+  void paintFooter(QPainter& p);
+
+  GameController& controller_;
+  CommandField* field_;
+  TerminalPane* terminal_;
+  int zoomPercent_ = 0;
+  bool wasExpanded_ = true;
+  bool pressOnBar_ = false;
+  bool dragStarted_ = false;
+};
+
+}  // namespace velmora::ui

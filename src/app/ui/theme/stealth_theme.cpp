@@ -1,0 +1,79 @@
+#include "ui/theme/stealth_theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QToolTip>
+
+namespace velmora::ui {
+namespace {
+
+// Tooltips wake up after the pointer has rested 350 ms.
+class StealthStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 350;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+QStringList fontFamilies() {
+  QStringList families;
+  const QStringList installed = QFontDatabase::families();
+  families << (installed.contains("JetBrains Mono")
+                   ? "JetBrains Mono"
+                   : QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  families << "Noto Color Emoji";
+  return families;
+}
+
+}  // namespace
+
+Metrics& Metrics::current() {
+  static Metrics metrics;
+  return metrics;
+}
+
+QColor logColor(std::string_view style) {
+  if (style == "success") return QColor::fromRgba(color::primary);
+  if (style == "error") return QColor::fromRgba(color::error);
+  if (style == "warning") return QColor::fromRgba(color::warning);
+  if (style == "system") return QColor::fromRgba(color::secondary);
+  if (style == "cmd") return QColor::fromRgba(color::bright);
+  return QColor::fromRgba(color::dim);
+}
+
+QFont monoFont(double size, int weight) {
+  static const QStringList families = fontFamilies();
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(std::max(1, px(size)));
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setStyleHint(QFont::Monospace);
+  return font;
+}
+
+void applyStealthTheme(QApplication& app) {
+  app.setStyle(new StealthStyle());
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor::fromRgba(color::background));
+  palette.setColor(QPalette::Base, QColor::fromRgba(color::background));
+  palette.setColor(QPalette::Text, QColor::fromRgba(color::bright));
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(color::body));
+  palette.setColor(QPalette::Highlight, withOpacity(color::primary, 0.35));
+  palette.setColor(QPalette::HighlightedText, QColor::fromRgba(color::bright));
+  palette.setColor(QPalette::ToolTipBase, QColor::fromRgba(0xF50C0F14));
+  palette.setColor(QPalette::ToolTipText, QColor::fromRgba(color::bright));
+  app.setPalette(palette);
+  app.setFont(monoFont(13));
+  app.setStyleSheet(QString("QToolTip { color: #C9D1D9; background-color: #0C0F14; "
+                            "border: 1px solid rgba(139,148,158,64); border-radius: 5px; "
+                            "padding: %1px %2px; font-size: %3px; }")
+                        .arg(px(6))
+                        .arg(px(8))
+                        .arg(px(10)));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,71 @@
+// The window's look: the dark terminal palette, the fonts and the zoom metrics. Everything
+// that paints or lays out converts logical units to pixels through Metrics::px.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <cmath>
+#include <string_view>
+
+class QApplication;
+
+namespace velmora::ui {
+
+namespace color {
+inline constexpr QRgb background = 0xFF0F1216;
+inline constexpr QRgb primary = 0xFF7EE787;
+inline constexpr QRgb secondary = 0xFF79C0FF;
+inline constexpr QRgb error = 0xFFFF7B72;
+inline constexpr QRgb warning = 0xFFF2CC60;
+inline constexpr QRgb body = 0xFF8B949E;
+inline constexpr QRgb bright = 0xFFC9D1D9;
+inline constexpr QRgb dim = 0xFF6E7681;
+inline constexpr QRgb faint = 0xFF484F58;
+inline constexpr QRgb header = 0xFF3D444D;
+inline constexpr QRgb rule = 0x1F8B949E;
+inline constexpr QRgb border = 0x408B949E;
+inline constexpr QRgb pane = 0x80080A0D;
+}  // namespace color
+
+// The colour of a log style; any style not listed is drawn dim.
+QColor logColor(std::string_view style);
+
+// Logical units to pixels at the current zoom (100, 125, 150 or 175 %).
+class Metrics {
+ public:
+  static Metrics& current();
+
+  double zoom() const { return zoom_; }
+  void setZoomPercent(int percent) { zoom_ = percent / 100.0; }
+  // v × zoom, rounded; a non-zero value never below 1 px.
+  int px(double v) const {
+    if (v == 0) return 0;
+    const int p = static_cast<int>(std::lround(v * zoom_));
+    return p == 0 ? (v > 0 ? 1 : -1) : p;
+  }
+  double pxf(double v) const { return v * zoom_; }
+
+ private:
+  double zoom_ = 1.0;
+};
+
+inline int px(double v) { return Metrics::current().px(v); }
+
+// "JetBrains Mono" with the colour emoji font as fallback, at a logical size and weight.
+QFont monoFont(double size, int weight = 400);
+
+// Applies the palette, the tooltip look (350 ms wake-up) and the default font.
+void applyStealthTheme(QApplication& app);
+
+inline QColor withOpacity(QRgb rgb, double opacity) {
+  QColor c = QColor::fromRgba(rgb);
+  c.setAlphaF(static_cast<float>(opacity));
+  return c;
+}
+
+inline QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,37 @@
+// Messages of the window frame: the prompt hint, the footer, the tabs and the title bar.
+#include "l10n/message_tables.h"
+
+namespace velmora {
+namespace {
+
+constexpr MessageRow kEn[] = {
+    {"ui_hint_desktop", "help · plant · zoom 125 · …"},
+    {"ui_footer_before_desktop", "harvest → cook → serve counter · dig: "},
+    {"ui_footer_confirm", "confirm"},
+    {"ui_footer_after_desktop", " or click again"},
+    {"tab_garden", "garden"},
+    {"tab_shop", "shop"},
+    {"tab_tools", "tools"},
+    {"tab_kitchen", "kitchen"},
+    {"tab_inv", "inv"},
+    {"ui_title_expand", "Expand/Collapse (Ctrl+Shift+E)"},
+};
+
+constexpr MessageRow kPl[] = {
+    {"ui_hint_desktop", "help · plant · zoom 125 · …"},
+    {"ui_footer_before_desktop", "zbieraj → gotuj → serwuj przy ladzie · dig: "},
+    {"ui_footer_confirm", "confirm"},
+    {"ui_footer_after_desktop", " lub kliknij ponownie"},
+    {"tab_garden", "ogród"},
+    {"tab_shop", "sklep"},
+    {"tab_tools", "narzędzia"},
+    {"tab_kitchen", "kuchnia"},
+    {"tab_inv", "ekwipunek"},
+    {"ui_title_expand", "Rozwiń/Zwiń (Ctrl+Shift+E)"},
+};
+
+}  // namespace
+
+MessageTable uiMessages() { return {kEn, kPl}; }
+
+}  // namespace velmora
