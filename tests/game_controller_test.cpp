@@ -267,5 +267,85 @@ TEST(Controller, SlotClicks) {
   EXPECT_EQ(f.notified, before);
 }
 
+TEST(Controller, ClicksOnPlantsPickTheFittingCommand) {
+  struct Case {
+    const char* name;
+    bool pest;
+    std::optional<std::int64_t> shooFromNow;  // shoo end relative to now
+    std::int64_t pesticide;
+    std::int64_t age;  // ms since planting; a grass grows in 47 s
+    std::string line;  // "" when the click does nothing
+  };
+  const Case cases[] = {
+      {"growing", false, std::nullopt, 0, 1000, "water 1"},
+      {"ready", false, std::nullopt, 0, 60000, "harvest 1"},
+      {"pests, pesticide", true, std::nullopt, 1, 1000, "spray 1"},
+      {"pests, shoo running", true, 5000, 0, 1000, ""},
+      {"pests, no shoo", true, std::nullopt, 0, 1000, "shoo 1"},
+      {"pests, shoo over, ready", true, -1, 0, 60000, "harvest 1"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    GameController& ctl = *f.controller;
+    GameState& s = ctl.state();
+    s.inventory.items.erase("pesticide");
+    if (c.pesticide) s.inventory.items.set("pesticide", c.pesticide);
+    s.slots[0] = PlotSlot::plant(
+        {.moodAt = f.now,
+         .moodId = "fresh",
+         .plantId = "grass",
+         .plantedAt = f.now - c.age,
+         .soilId = "loam",
+         .pest = c.pest,
+         .shooUntil = c.shooFromNow ? std::optional(f.now + *c.shooFromNow) : std::nullopt});
+    ctl.context().log.clear();
+    const int before = f.notified;
+    ctl.onSlotClick(0);
+    if (c.line.empty()) {
+      EXPECT_EQ(f.notified, before) << c.name;
+      EXPECT_FALSE(ctl.historyUp()) << c.name;
+    } else {
+      EXPECT_EQ(ctl.historyUp(), c.line) << c.name;
+      // Clicks on plants run without an echo line.
+      for (const auto& row : f.rows()) EXPECT_NE(row.rfind("cmd|", 0), 0u) << c.name;
+    }
+  }
+}
+
+TEST(Controller, ClicksOnEmptyPlotsFollowTheSelection) {
+  Fixture f;
+  GameController& c = *f.controller;
+  c.state().slots[3] = makeEmptyPlot("loam", "fresh", f.now);
+  c.state().inventory.items.set("beehive", 1);
+  c.state().upgrades.set("hive", 1);
+  c.selectSeed("beehive");
+  c.onSlotClick(3);
+  EXPECT_EQ(c.historyUp(), "hive 4");
+  c.state().slots[3] = makeEmptyPlot("loam", "fresh", f.now);
+  c.selectSeed("carrot");
+  c.onSlotClick(3);
+  EXPECT_EQ(c.historyUp(), "plant carrot 4");
+}
+
+TEST(Controller, ChipsShowMoneyLevelSelectionAndQuest) {
+  Fixture f;
+  GameController& c = *f.controller;
+  c.selectSeed(std::nullopt);
+  c.state().slots[0] = PlotSlot::plant({.moodAt = f.now,
+                                        .moodId = "fresh",
+                                        .plantId = "grass",
+                                        .plantedAt = f.now - 60000,
+                                        .soilId = "loam"});
+  std::string text;
+  const auto spans = c.statusChipSpans();
+  for (const auto& span : spans) text += span.text;
+  EXPECT_EQ(spans[1], (StyledSpan{"28$", 0xFF7EE787, 500}));
+  EXPECT_NE(text.find(" · lv1 · none · 🧺9 · 1run · 1ok · Q0/"), std::string::npos) << text;
+  LangScope polish(AppLang::pl);
+  text.clear();
+  for (const auto& span : c.statusChipSpans()) text += span.text;
+  EXPECT_NE(text.find(" · brak · "), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace velmora
