@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 using velmora::testing::Harness;
+using velmora::testing::SavingHarness;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -257,17 +258,12 @@ TEST(ServeNext, SaysWhyNobodyWasServed) {
 
 // ---- The serve command ----
 
-struct ServeHarness : Harness {
-  int saves = 0;
+struct ServeHarness : SavingHarness {
   ServeHarness() {
     ctx.state.kitchen.counter.nextAt = now + 3'600'000;
     ctx.state.lastActiveAt = now;
     ctx.state.quest =
         QuestState{"serve", std::nullopt, 4, 10, 7, "Serve counter customers: 4", 0, "q"};
-    ctx.onSave = [this](const GameState&) {
-      ++saves;
-      return completedNow();
-    };
   }
   void seat(Customer c) {
     c.arrivedAt = now;

@@ -16,6 +16,7 @@ namespace {
 using velmora::testing::Harness;
 using velmora::testing::LangScope;
 using velmora::testing::plainGame;
+using velmora::testing::SavingHarness;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 constexpr std::int64_t kLongAgo = kNow - 36'000'000;  // every plant is ready by now
@@ -44,14 +45,8 @@ std::uint64_t seedWithFirstDraw(bool below, double p) {
 }
 
 // A harness on a crafted field that counts saves; the active quest wants two digs.
-struct Garden : Harness {
-  int saves = 0;
-
+struct Garden : SavingHarness {
   Garden() {
-    ctx.onSave = [this](const GameState&) {
-      ++saves;
-      return completedNow();
-    };
     GameState& s = ctx.state;
     s.slots[4] = PlotSlot::obstacle("clay", "tired", kNow, "stone");
     s.slots[5] = PlotSlot::obstacle("loam", "fresh", kNow, "weed");
@@ -59,18 +54,6 @@ struct Garden : Harness {
     s.slots[7] = PlotSlot::obstacle("loam", "fresh", kNow, "stone");
     s.quest = questOf("dig", 2);
     s.lastPestCheck = kNow;
-  }
-
-  std::string lastRow() const { return rows().empty() ? "" : rows().back(); }
-  // Runs `line` and expects one refusal row after the echo, with the game unchanged.
-  void expectRefused(const std::string& line, const std::string& row) {
-    const GameState before = ctx.state;
-    const std::size_t count = rows().size();
-    router.run(line);
-    EXPECT_EQ(rows().size(), count + 2) << line;
-    EXPECT_EQ(lastRow(), row) << line;
-    EXPECT_EQ(ctx.state, before) << line;
-    EXPECT_EQ(saves, 0) << line;
   }
 };
 

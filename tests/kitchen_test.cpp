@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 using velmora::testing::Harness;
+using velmora::testing::SavingHarness;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 constexpr std::int64_t kFodderMs = 45000;
@@ -379,17 +380,12 @@ TEST(TickKitchen, CatchUpAfterALongAbsenceWritesOneLinePerEventAndAtMostOneArriv
 
 // ---- Commands ----
 
-struct KitchenHarness : Harness {
-  int saves = 0;
+struct KitchenHarness : SavingHarness {
   KitchenHarness() {
     ctx.state.farmXp = farmerXpTable()[3];
     ctx.state.kitchen.counter.nextAt = now + 3'600'000;
     ctx.state.lastActiveAt = now;
     ctx.state.quest = cookQuest();
-    ctx.onSave = [this](const GameState&) {
-      ++saves;
-      return completedNow();
-    };
   }
 };
 

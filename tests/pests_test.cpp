@@ -13,6 +13,7 @@ namespace {
 
 using velmora::testing::Harness;
 using velmora::testing::plainGame;
+using velmora::testing::SavingHarness;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -147,24 +148,8 @@ TEST(TickShoo, EndsDueShoosAndCountsThem) {
 }
 
 // A harness that counts saves.
-struct Pests : Harness {
-  int saves = 0;
-  Pests() {
-    ctx.onSave = [this](const GameState&) {
-      ++saves;
-      return completedNow();
-    };
-  }
-  std::string lastRow() const { return rows().back(); }
-  void expectRefused(const std::string& line, const std::string& row) {
-    const GameState before = ctx.state;
-    const std::size_t count = rows().size();
-    router.run(line);
-    EXPECT_EQ(rows().size(), count + 2) << line;
-    EXPECT_EQ(lastRow(), row) << line;
-    EXPECT_EQ(ctx.state, before) << line;
-    EXPECT_EQ(saves, 0) << line;
-  }
+struct Pests : SavingHarness {
+  Pests() {}
 };
 
 TEST(SprayCommand, GoesOnAfterARefusedPlotAndSaves) {

@@ -1,6 +1,8 @@
 // Shared fixtures: a small game, a context on a fixed clock, and a language guard.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +40,34 @@ struct Harness {
     std::vector<std::string> out;
     for (const LogLine& line : ctx.log.lines()) out.push_back(line.style + "|" + line.text);
     return out;
+  }
+};
+
+// A harness that counts saves and checks refusals.
+struct SavingHarness : Harness {
+  int saves = 0;
+
+  SavingHarness() {
+    ctx.onSave = [this](const GameState&) {
+      ++saves;
+      return completedNow();
+    };
+  }
+
+  std::string lastRow() const {
+    const auto all = rows();
+    return all.empty() ? "" : all.back();
+  }
+
+  // Runs `line` and expects one refusal row after the echo, the game unchanged, nothing saved.
+  void expectRefused(const std::string& line, const std::string& row) {
+    const GameState before = ctx.state;
+    const std::size_t count = rows().size();
+    router.run(line);
+    EXPECT_EQ(rows().size(), count + 2) << line;
+    EXPECT_EQ(lastRow(), row) << line;
+    EXPECT_EQ(ctx.state, before) << line;
+    EXPECT_EQ(saves, 0) << line;
   }
 };
 
