@@ -1,9 +1,13 @@
 // velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT]
 // Boots the game before anything is drawn, then shows the window. With --smoke it draws one
 // frame, prints how long start-up and the frame took, and exits.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +16,26 @@
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/theme/stealth_theme.h"
+
+namespace {
+
+int quitPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop normally, so queued saves are finished before exit.
+void quitOnTerminateSignals(QApplication& app) {
+  if (::pipe(quitPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, &QApplication::quit);
+  std::signal(SIGINT, onTerminate);
+  std::signal(SIGTERM, onTerminate);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QElapsedTimer clock;
@@ -40,6 +64,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   velmora::ui::applyStealthTheme(app);
+  quitOnTerminateSignals(app);
   if (smoke) {
     options.updateCheck = false;
     options.timer = false;
