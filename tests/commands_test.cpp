@@ -34,9 +34,9 @@ TEST(CommandRouter, WithoutEchoOnlyTheAnswerIsLogged) {
 TEST(CommandRouter, GardenAndFieldSwitchTheView) {
   for (const char* word : {"garden", "FIELD"}) {
     Harness h;
-    h.ctx.view = "shop";
+    h.ctx.ui.view = View::shop;
     h.router.run(word);
-    EXPECT_EQ(h.ctx.view, "garden");
+    EXPECT_EQ(h.ctx.ui.view, View::garden);
     EXPECT_EQ(h.rows().back(), "dim|garden view");
   }
 }
@@ -191,7 +191,7 @@ TEST(CommandRouter, ParseSlotUsesTheFieldSize) {
 
 TEST(TerminalLog, KeepsTheNewest200Lines) {
   TerminalLog log;
-  for (int i = 1; i <= 201; ++i) log.log(std::to_string(i), "dim");
+  for (int i = 1; i <= 201; ++i) log.log(std::to_string(i), LogStyle::dim);
   ASSERT_EQ(log.lines().size(), 200u);
   EXPECT_EQ(log.lines().front().text, "2");
   EXPECT_EQ(log.lines().back().text, "201");
@@ -206,7 +206,7 @@ TEST(TerminalLog, ClearBumpsRevisionAndKeepsScrollState) {
   EXPECT_EQ(log.revision(), 1);
   EXPECT_FALSE(log.followBottom);
   EXPECT_EQ(log.savedOffset, 12.5);
-  log.log("", "dim");
+  log.log("", LogStyle::dim);
   EXPECT_EQ(log.lines().size(), 1u);  // an empty text still counts as a line
 }
 

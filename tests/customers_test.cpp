@@ -277,11 +277,11 @@ TEST(ServeCommand, NumbersOutsideTheCounterNameNoCustomer) {
   h.seat(wants("fodder", 1));
   h.seat(wants("fodder", 1));
   for (const char* line : {"serve 0", "serve 3", "order 99999999999999999999"}) {
-    h.ctx.view = "garden";
+    h.ctx.ui.view = View::garden;
     h.router.run(line);
     EXPECT_EQ(h.rows().back(), "error|no such customer") << line;
-    EXPECT_EQ(h.ctx.view, "kitchen");
-    EXPECT_EQ(h.ctx.kitchenMode, "counter");
+    EXPECT_EQ(h.ctx.ui.view, View::kitchen);
+    EXPECT_EQ(h.ctx.ui.kitchenMode, KitchenMode::counter);
   }
   EXPECT_EQ(h.saves, 0);
 }

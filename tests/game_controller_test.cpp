@@ -75,7 +75,7 @@ struct Fixture {
   std::vector<std::string> rows() {
     std::vector<std::string> out;
     for (const LogLine& l : controller->context().log.lines())
-      out.push_back(l.style + "|" + l.text);
+      out.push_back(std::string(styleName(l.style)) + "|" + l.text);
     return out;
   }
 };
@@ -89,7 +89,7 @@ TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {
   EXPECT_EQ(rows[0], "system|proc-monitor online");
   EXPECT_EQ(rows[1].rfind("dim|🌤️ Clear · quest: ", 0), 0u);
   EXPECT_EQ(rows[2], "dim|save: file · plant from stock · dig: confirm or click again");
-  EXPECT_EQ(f.controller->context().selectedSeed, "grass");
+  EXPECT_EQ(f.controller->context().ui.selectedSeed, "grass");
   EXPECT_EQ(f.http->urls, std::vector<std::string>{std::string(kSiteUrl) + "/version.json"});
 }
 
@@ -97,7 +97,7 @@ TEST(Controller, UpdateLineLinksToTheSiteWhenTheReplyIsNewer) {
   Fixture f({200, R"({"version": "1.2.0-beta"})"});
   const LogLine& last = f.controller->context().log.lines().back();
   EXPECT_EQ(last.text, "update 1.2.0-beta · " + std::string(kSiteUrl));
-  EXPECT_EQ(last.style, "system");
+  EXPECT_EQ(last.style, LogStyle::system);
   EXPECT_EQ(last.link, std::string(kSiteUrl));
 }
 
@@ -240,7 +240,7 @@ TEST(Controller, SelectionIsPrunedWhenTheLastSeedIsUsed) {
       break;
     }
   }
-  EXPECT_FALSE(c.context().selectedSeed);
+  EXPECT_FALSE(c.context().ui.selectedSeed);
   const auto spans = c.statusChipSpans();
   std::string chips;
   for (const auto& s : spans) chips += s.text;

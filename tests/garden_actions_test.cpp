@@ -118,11 +118,11 @@ TEST(HarvestSlots, HarvestsReadyPlotsAndReportsTheOthers) {
 
   const LogLines expected = {
       {"harvest 🥕 ×3 → stock · +1xp · 🟫 Loam · 🟡 Tired · plant again or sell @2$",
-       "success"},
-      {"slot 2 infested — spray or shoo before harvest", "warning"},
-      {"slot 3 not ready", "warning"},
-      {"slot 4 not ready", "warning"},
-      {"slot 31 not ready", "warning"},
+       LogStyle::success},
+      {"slot 2 infested — spray or shoo before harvest", LogStyle::warning},
+      {"slot 3 not ready", LogStyle::warning},
+      {"slot 4 not ready", LogStyle::warning},
+      {"slot 31 not ready", LogStyle::warning},
   };
   EXPECT_EQ(batch.lines, expected);
   EXPECT_EQ(batch.crops, 3);
@@ -151,7 +151,7 @@ TEST(HarvestSlots, CriticalHarvestWithAnEndedShooLosesOneUnit) {
   ASSERT_EQ(batch.lines.size(), 1u);
   const std::string line = "harvest 🥕 ×11 → stock CRIT! 🧴 ✋−1 · +1xp";
   EXPECT_EQ(batch.lines[0].text, line + " · 🟫 Loam · 🟡 Tired · plant again or sell @2$");
-  EXPECT_EQ(batch.lines[0].style, "warning");
+  EXPECT_EQ(batch.lines[0].style, LogStyle::warning);
   EXPECT_EQ(stockCount(state, "carrot"), 11);
   // The replanted plot starts clean: no penalty, water or fertiliser carried over.
   EXPECT_EQ(state.slots[2], makeEmptyPlot("loam", "tired", kNow));
@@ -166,7 +166,7 @@ TEST(HarvestSlots, LevelUpLineFollowsTheHarvestThatCausedIt) {
   const BatchLogs batch = harvestSlots(state, {0, 1}, kNow, random);
   ASSERT_EQ(batch.lines.size(), 3u);
   EXPECT_EQ(batch.lines[1].text, "★ farmer level 2! check the shop for new crops");
-  EXPECT_EQ(batch.lines[1].style, "warning");
+  EXPECT_EQ(batch.lines[1].style, LogStyle::warning);
   EXPECT_EQ(batch.lines[2].text.rfind("harvest 🌱 ×2", 0), 0u);
   EXPECT_EQ(state.harvested, 2);  // once per plot, not per unit
   EXPECT_EQ(batch.crops, 4);
@@ -355,10 +355,10 @@ TEST(HiveCommand, SelectsPlacesAndRefuses) {
   g.expectRefused("hive 3", "error|no hive in tools — tools buy beehive");
   addItem(g.ctx.state, "beehive");
   g.ctx.state.slots[2] = sprout("carrot");
-  g.ctx.view = "shop";
+  g.ctx.ui.view = View::shop;
   g.router.run("hive");
-  EXPECT_EQ(g.ctx.selectedSeed, "beehive");
-  EXPECT_EQ(g.ctx.view, "garden");
+  EXPECT_EQ(g.ctx.ui.selectedSeed, "beehive");
+  EXPECT_EQ(g.ctx.ui.view, View::garden);
   EXPECT_EQ(g.rows()[g.rows().size() - 2], "dim|usage: hive <slot>   (or click an empty plot)");
   EXPECT_EQ(g.lastRow(), "dim|ready to place: 🐝 Hive");
   g.expectRefused("hive 3", "error|slot 3 occupied");
@@ -395,7 +395,7 @@ TEST(PlantCommand, PlantsOnTheFirstEmptyPlotAndTiresTheSoil) {
                                 .plantId = "grass",
                                 .plantedAt = g.now,
                                 .soilId = "loam"}));
-  EXPECT_EQ(g.ctx.selectedSeed, "grass");
+  EXPECT_EQ(g.ctx.ui.selectedSeed, "grass");
   EXPECT_EQ(g.saves, 1);
 }
 
@@ -438,9 +438,9 @@ TEST(PlantCommand, RefusalsLeaveTheGameUnchanged) {
   g.expectRefused("plant carrot 5", "error|slot 5 blocked");
   g.expectRefused("plant carrot 3", "error|slot 3 occupied");
   g.expectRefused("plant carrot 30", "error|invalid slot \"30\"");
-  EXPECT_EQ(g.ctx.selectedSeed, "carrot");
+  EXPECT_EQ(g.ctx.ui.selectedSeed, "carrot");
   g.expectRefused("plant tomato 1", "error|no tomato in stock — shop buy tomato (selection kept)");
-  EXPECT_EQ(g.ctx.selectedSeed, "tomato");  // the seed is selected even when refused
+  EXPECT_EQ(g.ctx.ui.selectedSeed, "tomato");  // the seed is selected even when refused
 
   for (PlotSlot& p : g.ctx.state.slots) {
     if (p.type == SlotType::empty) p = sprout("grass");
@@ -496,12 +496,12 @@ TEST(WaterSlots, ReportsPlotsThatCannotBeWatered) {
   addItem(state, "watercan");
   const BatchLogs batch = waterSlots(state, {0, 1, 2, 3, 4, 5}, kNow);
   const LogLines expected = {
-      {"slot 1 max water", "warning"},
-      {"slot 2 has pests 🐛 — spray or shoo first", "warning"},
-      {"slot 3 ready — harvest", "warning"},
-      {"slot 4 empty", "error"},
-      {"slot 5 empty", "error"},
-      {"watered 🥕 @6 (1/4) · −1💧", "success"},
+      {"slot 1 max water", LogStyle::warning},
+      {"slot 2 has pests 🐛 — spray or shoo first", LogStyle::warning},
+      {"slot 3 ready — harvest", LogStyle::warning},
+      {"slot 4 empty", LogStyle::error},
+      {"slot 5 empty", LogStyle::error},
+      {"watered 🥕 @6 (1/4) · −1💧", LogStyle::success},
   };
   EXPECT_EQ(batch.lines, expected);
   EXPECT_EQ(batch.applied, 1);

@@ -24,7 +24,7 @@ std::vector<std::string> rowsAfterEcho(const Harness& h, std::size_t from = 0) {
 
 std::vector<std::string> asRows(const LogLines& lines) {
   std::vector<std::string> rows;
-  for (const GameLogLine& line : lines) rows.push_back(line.style + "|" + line.text);
+  for (const GameLogLine& line : lines) rows.push_back(std::string(styleName(line.style)) + "|" + line.text);
   return rows;
 }
 
@@ -166,8 +166,8 @@ TEST(Help, EveryTopicWordReachesItsPage) {
     const LogLines pl = helpTopic(GameMessages::of(AppLang::pl), c.word, progress);
     ASSERT_FALSE(en.empty());
     ASSERT_FALSE(pl.empty());
-    EXPECT_EQ(en.front(), (GameLogLine{c.headerEn, "system"}));
-    EXPECT_EQ(pl.front(), (GameLogLine{c.headerPl, "system"}));
+    EXPECT_EQ(en.front(), (GameLogLine{c.headerEn, LogStyle::system}));
+    EXPECT_EQ(pl.front(), (GameLogLine{c.headerPl, LogStyle::system}));
   }
   EXPECT_EQ(resolveHelpTopic("  Field "), "garden");
   EXPECT_EQ(resolveHelpTopic("Nope"), "nope");
@@ -177,7 +177,7 @@ TEST(Help, PolishPagesMirrorTheEnglishOnesLineForLine) {
   ASSERT_EQ(helpPagesEn().size(), 14u);
   ASSERT_EQ(helpPagesPl().size(), 14u);
   auto styles = [](const LogLines& lines) {
-    std::vector<std::string> out;
+    std::vector<LogStyle> out;
     for (const GameLogLine& line : lines) out.push_back(line.style);
     return out;
   };

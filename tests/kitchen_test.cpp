@@ -232,14 +232,14 @@ TEST(ClaimReady, ClaimsEveryFinishedBurnerInOrder) {
   Random random(1);
   ClaimReadyResult early = claimReady(state, kNow, random);
   EXPECT_EQ(early.count, 0);
-  EXPECT_EQ(early.lines, (LogLines{{"tossed burned 🥣 Field fodder", "warning"}}));
+  EXPECT_EQ(early.lines, (LogLines{{"tossed burned 🥣 Field fodder", LogStyle::warning}}));
 
   state.kitchen.burners[0] = jobOf("pizza", kNow, true);
   ClaimReadyResult later = claimReady(state, kNow + 1, random);
   EXPECT_EQ(later.count, 1);
-  EXPECT_EQ(later.lines, (LogLines{{"✓ claimed 🍵 Clover tea ×1 → counter stock", "success"}}));
+  EXPECT_EQ(later.lines, (LogLines{{"✓ claimed 🍵 Clover tea ×1 → counter stock", LogStyle::success}}));
   EXPECT_EQ(claimReady(state, kNow + 2, random).lines,
-            (LogLines{{"nothing ready to claim", "dim"}}));
+            (LogLines{{"nothing ready to claim", LogStyle::dim}}));
 }
 
 TEST(BurnerViews, ProgressAndOutcomeFlags) {
@@ -270,8 +270,8 @@ TEST(TickKitchen, FinishedBurnerIsAnnouncedExactlyOnce) {
   Random random(1);
   EXPECT_TRUE(tickKitchen(state, kNow + 9, random).empty());
   EXPECT_EQ(tickKitchen(state, kNow + 10, random),
-            (LogLines{{"🍳 burner 1 ready: 🥣 Field fodder — claim", "warning"},
-                      {"🔥 burner 2 burned 🍵 Clover tea — toss it (cook 50%)", "error"}}));
+            (LogLines{{"🍳 burner 1 ready: 🥣 Field fodder — claim", LogStyle::warning},
+                      {"🔥 burner 2 burned 🍵 Clover tea — toss it (cook 50%)", LogStyle::error}}));
   EXPECT_TRUE(state.kitchen.burners[0]->notified && state.kitchen.burners[1]->notified);
   EXPECT_TRUE(tickKitchen(state, kNow + 11, random).empty());
 }
@@ -292,9 +292,9 @@ TEST(TickKitchen, DeparturesCostThreeReputationEachDownToZero) {
                                      customerOf("clover_tea", kNow - 1, "Pip")};
   Random random(1);
   EXPECT_EQ(tickKitchen(state, kNow, random),
-            (LogLines{{"🧔 Rye left hungry — wanted 🥣", "error"},
-                      {"🧔 Pip left hungry — wanted 🍵", "error"},
-                      {"reputation −5 (2 left) · rep 0", "warning"}}));
+            (LogLines{{"🧔 Rye left hungry — wanted 🥣", LogStyle::error},
+                      {"🧔 Pip left hungry — wanted 🍵", LogStyle::error},
+                      {"reputation −5 (2 left) · rep 0", LogStyle::warning}}));
   EXPECT_EQ(state.kitchenRep, 0);
   EXPECT_EQ(state.stats.leftHungry, 2);
   ASSERT_EQ(state.kitchen.counter.customers.size(), 1u);
@@ -302,7 +302,7 @@ TEST(TickKitchen, DeparturesCostThreeReputationEachDownToZero) {
 
   // With no reputation left there is nothing to lose and no summary.
   EXPECT_EQ(tickKitchen(state, kNow + 1, random),
-            (LogLines{{"🧔 Moss left hungry — wanted 🍵", "error"}}));
+            (LogLines{{"🧔 Moss left hungry — wanted 🍵", LogStyle::error}}));
 }
 
 TEST(TickKitchen, LongAbsenceLeavesReputationAlone) {
@@ -311,9 +311,9 @@ TEST(TickKitchen, LongAbsenceLeavesReputationAlone) {
     std::int64_t rep;
     GameLogLine last;
   } cases[] = {
-      {14'400'001, 20, {"2 left while away — no reputation loss (offline > 4h)", "dim"}},
-      {14'400'000, 14, {"reputation −6 (2 left) · rep 14", "warning"}},
-      {-60'000, 14, {"reputation −6 (2 left) · rep 14", "warning"}},  // clock went back
+      {14'400'001, 20, {"2 left while away — no reputation loss (offline > 4h)", LogStyle::dim}},
+      {14'400'000, 14, {"reputation −6 (2 left) · rep 14", LogStyle::warning}},
+      {-60'000, 14, {"reputation −6 (2 left) · rep 14", LogStyle::warning}},  // clock went back
   };
   for (const Case& c : cases) {
     GameState state = atLevel(1);
@@ -346,7 +346,7 @@ TEST(TickKitchen, ArrivalWaitsForRoomAndReschedulesFromNow) {
   const std::int64_t due = state.kitchen.counter.nextAt;
   const LogLines lines = tickKitchen(state, due, random);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].style, "system");
+  EXPECT_EQ(lines[0].style, LogStyle::system);
   ASSERT_EQ(state.kitchen.counter.customers.size(), 2u);
   const Customer& c = state.kitchen.counter.customers[1];
   EXPECT_EQ(c.arrivedAt, due);
@@ -370,7 +370,7 @@ TEST(TickKitchen, CatchUpAfterALongAbsenceWritesOneLinePerEventAndAtMostOneArriv
   const LogLines lines = tickKitchen(state, kNow, random);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4].text, "2 left while away — no reputation loss (offline > 4h)");
-  EXPECT_EQ(lines[5].style, "system");
+  EXPECT_EQ(lines[5].style, LogStyle::system);
   EXPECT_EQ(state.kitchenRep, 50);
   EXPECT_EQ(state.kitchen.counter.customers.size(), 1u);
   EXPECT_EQ(state.lastActiveAt, kNow);
@@ -392,14 +392,14 @@ struct KitchenHarness : SavingHarness {
 TEST(KitchenCommand, ReportOpensTheCookTabOnANewGame) {
   KitchenHarness h;
   h.ctx.state.farmXp = 0;
-  h.ctx.view = "garden";
-  h.ctx.kitchenMode = "counter";
+  h.ctx.ui.view = View::garden;
+  h.ctx.ui.kitchenMode = KitchenMode::counter;
   h.router.run("kitchen");
   EXPECT_EQ(h.rows(), (std::vector<std::string>{
                           "cmd|$ kitchen", "system|── kitchen ── cook · claim · serve at counter",
                           "dim|burners 2 · waiting 0 · cook 50% · rep 0"}));
-  EXPECT_EQ(h.ctx.view, "kitchen");
-  EXPECT_EQ(h.ctx.kitchenMode, "cook");
+  EXPECT_EQ(h.ctx.ui.view, View::kitchen);
+  EXPECT_EQ(h.ctx.ui.kitchenMode, KitchenMode::cook);
   EXPECT_EQ(h.saves, 0);
 }
 
@@ -420,7 +420,7 @@ TEST(KitchenCommand, SubcommandsForward) {
     KitchenHarness h;
     h.router.run(std::string("kitchen ") + word);
     EXPECT_EQ(h.rows().back(), "system|── counter ── serve waiting customers") << word;
-    EXPECT_EQ(h.ctx.kitchenMode, "counter");
+    EXPECT_EQ(h.ctx.ui.kitchenMode, KitchenMode::counter);
   }
   KitchenHarness h;
   addStock(h.ctx.state, "grass", 3);
@@ -445,7 +445,7 @@ TEST(CookCommand, DishNamesAreForgivingAndAloneItOpensTheTab) {
     h.router.run(std::string("cook ") + word);
     ASSERT_TRUE(h.ctx.state.kitchen.burners[0]) << word;
     EXPECT_EQ(h.ctx.state.kitchen.burners[0]->recipeId, "green_salad");
-    EXPECT_EQ(h.ctx.view, "kitchen");
+    EXPECT_EQ(h.ctx.ui.view, View::kitchen);
     EXPECT_EQ(h.saves, 1);
   }
   KitchenHarness h;
@@ -454,7 +454,7 @@ TEST(CookCommand, DishNamesAreForgivingAndAloneItOpensTheTab) {
   EXPECT_EQ(h.rows(), (std::vector<std::string>{
                           "cmd|$ recipe", "dim|usage: cook <recipe> · open kitchen for the list",
                           "cmd|$ cook pizza-pie", "error|unknown recipe \"pizza_pie\""}));
-  EXPECT_EQ(h.ctx.view, "kitchen");
+  EXPECT_EQ(h.ctx.ui.view, View::kitchen);
   EXPECT_EQ(h.saves, 0);
 }
 

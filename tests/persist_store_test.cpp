@@ -89,14 +89,14 @@ TEST_F(FileStoreTest, FirstStartWritesANewGameThatTheNextStartLoads) {
   {
     auto store = open();
     auto ctx = boot(*store);
-    EXPECT_EQ(ctx->selectedSeed, "grass");
+    EXPECT_EQ(ctx->ui.selectedSeed, "grass");
     first = ctx->state;
   }
   EXPECT_EQ(readFile().substr(0, 20), "{\n  \"game-state\": {\n");
   auto store = open();
   auto ctx = boot(*store);
   EXPECT_EQ(ctx->state, first);
-  EXPECT_FALSE(ctx->selectedSeed);
+  EXPECT_FALSE(ctx->ui.selectedSeed);
 }
 
 TEST_F(FileStoreTest, SavesKeepCallOrderAndUnknownRootMembers) {
@@ -207,7 +207,7 @@ TEST_F(FileStoreTest, ResetCommandWipesAndSavesANewGame) {
   EXPECT_EQ(root()["game-state"]["credits"], 28);
   EXPECT_EQ(ctx->log.lines().size(), 1u);
   EXPECT_EQ(ctx->log.lines()[0].text, "save wiped — new field");
-  EXPECT_FALSE(ctx->selectedSeed);
+  EXPECT_FALSE(ctx->ui.selectedSeed);
 }
 
 TEST_F(FileStoreTest, StaleTemporaryFilesAreRemovedAtOpen) {

@@ -88,7 +88,7 @@ TEST(MaybeSpawnPests, ChanceIsWeatherTimesSoilTimesHive) {
       if (caught) {
         expected.push_back(
             {"🐛 pests on 🌱 @" + std::to_string(index + 1) + " — spray, shoo, or lose time",
-             "warning"});
+             LogStyle::warning});
       }
     }
     EXPECT_EQ(lines, expected) << seed;
@@ -140,7 +140,7 @@ TEST(TickShoo, EndsDueShoosAndCountsThem) {
   state.slots[1] = infested(kNow + 1);
   state.slots[2] = infested();
   const LogLines lines = tickShoo(state, kNow);
-  EXPECT_EQ(lines, (LogLines{{"✋ 🐛 gone @1 · harvest −1 (min 1)", "success"}}));
+  EXPECT_EQ(lines, (LogLines{{"✋ 🐛 gone @1 · harvest −1 (min 1)", LogStyle::success}}));
   EXPECT_EQ(state.stats.pestsCleared, 1);
   EXPECT_TRUE(state.slots[0].shooYieldPenalty);
   EXPECT_TRUE(state.slots[1].pest);

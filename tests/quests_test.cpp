@@ -118,8 +118,8 @@ TEST(AdvanceQuest, CompletionPaysWithoutCarryOverAndStartsThePause) {
   GameState state = atLevel(1);
   state.quest = questOf("sell", "carrot", 8, 6);
   const LogLines lines = advanceQuest(state, QuestEvent{"sell", {}, "carrot", 20}, kNow, random);
-  EXPECT_EQ(lines, (LogLines{{"quest complete: Sell Carrot ×8 · +10$ · +7xp", "success"},
-                             {"next quest in 5m", "system"}}));
+  EXPECT_EQ(lines, (LogLines{{"quest complete: Sell Carrot ×8 · +10$ · +7xp", LogStyle::success},
+                             {"next quest in 5m", LogStyle::system}}));
   EXPECT_EQ(state.credits, 38);
   EXPECT_EQ(state.farmXp, farmerXpTable()[1] + 7);
   EXPECT_FALSE(state.quest);
@@ -133,7 +133,7 @@ TEST(AdvanceQuest, CompletionReportsALevelUp) {
   state.quest = questOf("water", std::nullopt, 2, 1);
   const LogLines lines = advanceQuest(state, QuestEvent{"water", {}, {}, 1}, kNow, random);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1], (GameLogLine{"★ farmer level 2! check the shop for new crops", "success"}));
+  EXPECT_EQ(lines[1], (GameLogLine{"★ farmer level 2! check the shop for new crops", LogStyle::success}));
 }
 
 TEST(EnsureQuest, UnfinishableDigQuestIsReplacedWithoutAPause) {

@@ -29,8 +29,8 @@ TEST(InventoryReport, ANewGameListsPlantsInCatalogueOrderAndToolsById) {
   Harness h;
   Random random(3);
   h.ctx.state = createDefaultState(h.now, random);
-  h.ctx.selectedSeed = "grass";
-  h.ctx.view = "shop";
+  h.ctx.ui.selectedSeed = "grass";
+  h.ctx.ui.view = View::shop;
   const Rows expected = {
       "system|── inventory ──",
       "success|  balance: 28$ · farmer lv 1",
@@ -45,7 +45,7 @@ TEST(InventoryReport, ANewGameListsPlantsInCatalogueOrderAndToolsById) {
   };
   const GameState before = h.ctx.state;
   EXPECT_EQ(reportOf(h, "inv"), expected);
-  EXPECT_EQ(h.ctx.view, "inv");
+  EXPECT_EQ(h.ctx.ui.view, View::inv);
   EXPECT_EQ(h.ctx.state, before);
 }
 
@@ -163,9 +163,9 @@ TEST(StatsReport, StatusCountersAndOneRowPerOccupiedPlot) {
       "dim|  [21] 🥕 Carrot · 1m14s 🤝🟨🟡",
       "dim|  [22] 🧅 Onion · 1m27s 🤝🟫🟢",
   };
-  h.ctx.view = "shop";
+  h.ctx.ui.view = View::shop;
   EXPECT_EQ(reportOf(h, "stats"), expected);
-  EXPECT_EQ(h.ctx.view, "shop");
+  EXPECT_EQ(h.ctx.ui.view, View::shop);
 }
 
 TEST(StatsReport, TopLevelShowsMaxAndAnActiveQuestShowsItsProgress) {

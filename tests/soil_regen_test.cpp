@@ -60,7 +60,7 @@ TEST(SoilRegen, TiredFallowRecoversAfterItsRest) {
     } else {
       EXPECT_EQ(state.slots[4].moodAt, now);
       const std::string emoji = c.expected == "fresh" ? "🟢 Fresh" : "🟡 Tired";
-      EXPECT_EQ(lines, (LogLines{{"soil @5 recovered → " + emoji, "dim"}}));
+      EXPECT_EQ(lines, (LogLines{{"soil @5 recovered → " + emoji, LogStyle::dim}}));
     }
   }
 }
@@ -112,7 +112,7 @@ TEST(SoilBlessing, OnlyFreshFallowPlotsAreBlessed) {
       ASSERT_LT(blessed, lines.size());
       EXPECT_EQ(lines[blessed], (GameLogLine{"✨ soil blessed @" + std::to_string(i + 1) +
                                                  " — plant for a jackpot cycle",
-                                             "warning"}));
+                                             LogStyle::warning}));
       EXPECT_EQ(state.slots[i].moodAt, kT0 + 5);
       ++blessed;
     }

@@ -38,7 +38,7 @@ struct Harness {
   // The log as "style|text" rows.
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
-    for (const LogLine& line : ctx.log.lines()) out.push_back(line.style + "|" + line.text);
+    for (const LogLine& line : ctx.log.lines()) out.push_back(std::string(styleName(line.style)) + "|" + line.text);
     return out;
   }
 };

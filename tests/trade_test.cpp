@@ -55,8 +55,8 @@ TEST(Buy, ASeedCostsItsListPriceAndBecomesTheSelectedSeed) {
   EXPECT_EQ(h.run("buy GRASS"), (Rows{"success|bought 🌱 Grass (−3$)"}));
   EXPECT_EQ(h.ctx.state.credits, 0);
   EXPECT_EQ(stockCount(h.ctx.state, "grass"), 5);
-  EXPECT_EQ(h.ctx.selectedSeed, "grass");
-  EXPECT_EQ(h.ctx.view, "garden");  // plain buy keeps the tab
+  EXPECT_EQ(h.ctx.ui.selectedSeed, "grass");
+  EXPECT_EQ(h.ctx.ui.view, View::garden);  // plain buy keeps the tab
   EXPECT_EQ(h.saves, 1);
 }
 
@@ -66,8 +66,8 @@ TEST(Buy, TheRegularsCardDiscountsToolsButNotSeeds) {
   h.ctx.state.upgrades.set("hive", 1);
   h.ctx.state.credits = 2 + 873 + 8;
   EXPECT_EQ(h.run("tools buy can"), (Rows{"success|bought 💧 Water charge (−2$)"}));
-  EXPECT_EQ(h.ctx.view, "tools");
-  EXPECT_EQ(h.ctx.toolsMode, "buy");
+  EXPECT_EQ(h.ctx.ui.view, View::tools);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::buy);
   EXPECT_EQ(h.run("tools buy beehive"), (Rows{"success|bought 🐝 Hive (−873$)"}));
   EXPECT_EQ(h.run("buy carrot"), (Rows{"success|bought 🥕 Carrot (−8$)"}));
   EXPECT_EQ(h.ctx.state.credits, 0);
@@ -90,13 +90,13 @@ TEST(Buy, AWordInTheOtherTabWarnsAndStillBuysThere) {
   EXPECT_EQ(h.run("shop buy watercan"),
             (Rows{"warning|tools live in the tools tab — try: tools buy watercan",
                   "success|bought 💧 Water charge (−3$)"}));
-  EXPECT_EQ(h.ctx.view, "tools");
-  EXPECT_EQ(h.ctx.toolsMode, "buy");
-  EXPECT_EQ(h.ctx.selectedSeed, std::nullopt);
+  EXPECT_EQ(h.ctx.ui.view, View::tools);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::buy);
+  EXPECT_EQ(h.ctx.ui.selectedSeed, std::nullopt);
   EXPECT_EQ(h.run("tools b Carrot"), (Rows{"warning|plants live in shop — try: shop buy carrot",
                                            "success|bought 🥕 Carrot (−8$)"}));
-  EXPECT_EQ(h.ctx.view, "shop");
-  EXPECT_EQ(h.ctx.selectedSeed, "carrot");
+  EXPECT_EQ(h.ctx.ui.view, View::shop);
+  EXPECT_EQ(h.ctx.ui.selectedSeed, "carrot");
   EXPECT_EQ(h.ctx.state.credits, 0);
 }
 
@@ -106,8 +106,8 @@ TEST(Buy, HiveNamesTheUpgradeUntilItIsOwnedAndThenTheBeehive) {
   h.ctx.state.credits = 5270;
   EXPECT_EQ(h.run("buy hive"), (Rows{"success|unlocked 🐝 Hive T1 (−5270$) · 8 neighbors −10% "
                                      "grow time / −45% pests"}));
-  EXPECT_EQ(h.ctx.view, "tools");
-  EXPECT_EQ(h.ctx.toolsMode, "upgrades");
+  EXPECT_EQ(h.ctx.ui.view, View::tools);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::upgrades);
   EXPECT_EQ(h.run("tools buy bees"), (Rows{"error|need 970$ (have 0$)"}));
   h.ctx.state.credits = 970;
   EXPECT_EQ(h.run("buy hive"), (Rows{"success|bought 🐝 Hive (−970$)"}));
@@ -141,8 +141,8 @@ TEST(Buy, RefusalsChangeNothing) {
     const GameState before = h.ctx.state;
     EXPECT_EQ(h.run(c.line), (Rows{c.row})) << c.line;
     EXPECT_EQ(h.ctx.state, before) << c.line;
-    EXPECT_EQ(h.ctx.view, "garden") << c.line;
-    EXPECT_EQ(h.ctx.selectedSeed, std::nullopt) << c.line;
+    EXPECT_EQ(h.ctx.ui.view, View::garden) << c.line;
+    EXPECT_EQ(h.ctx.ui.selectedSeed, std::nullopt) << c.line;
     EXPECT_EQ(h.saves, 0) << c.line;
   }
 }
@@ -150,10 +150,10 @@ TEST(Buy, RefusalsChangeNothing) {
 TEST(Buy, ShopBuyPreferenceShowsTheShopButPlainBuyDoesNot) {
   TradeHarness h;
   EXPECT_EQ(h.run("shop buy grass"), (Rows{"success|bought 🌱 Grass (−3$)"}));
-  EXPECT_EQ(h.ctx.view, "shop");
-  h.ctx.view = "kitchen";
+  EXPECT_EQ(h.ctx.ui.view, View::shop);
+  h.ctx.ui.view = View::kitchen;
   EXPECT_EQ(h.run("buy water"), (Rows{"success|bought 💧 Water charge (−3$)"}));
-  EXPECT_EQ(h.ctx.view, "kitchen");
+  EXPECT_EQ(h.ctx.ui.view, View::kitchen);
 }
 
 // ---- The tabs ----
@@ -207,12 +207,12 @@ TEST(Tabs, ShopAndToolsSwitchTheirSubTabsAndShowTheBalance) {
   };
   for (const Case& c : cases) {
     TradeHarness h;
-    h.ctx.shopMode = "buy";
-    h.ctx.toolsMode = "buy";
+    h.ctx.ui.shopMode = ShopMode::buy;
+    h.ctx.ui.toolsMode = ToolsMode::buy;
     EXPECT_EQ(h.run(c.line), c.rows) << c.line;
-    EXPECT_EQ(h.ctx.view, c.view) << c.line;
-    EXPECT_EQ(h.ctx.shopMode, c.shopMode) << c.line;
-    EXPECT_EQ(h.ctx.toolsMode, c.toolsMode) << c.line;
+    EXPECT_EQ(viewId(h.ctx.ui.view), c.view) << c.line;
+    EXPECT_EQ(modeId(h.ctx.ui.shopMode), c.shopMode) << c.line;
+    EXPECT_EQ(modeId(h.ctx.ui.toolsMode), c.toolsMode) << c.line;
   }
 }
 
@@ -266,7 +266,7 @@ TEST(Sell, RefusalsChangeNothing) {
     const GameState before = h.ctx.state;
     EXPECT_EQ(h.run(c.line), (Rows{c.row})) << c.line;
     EXPECT_EQ(h.ctx.state, before) << c.line;
-    EXPECT_EQ(h.ctx.view, "garden") << c.line;
+    EXPECT_EQ(h.ctx.ui.view, View::garden) << c.line;
     EXPECT_EQ(h.saves, 0) << c.line;
   }
 }
@@ -288,8 +288,8 @@ TEST(Sell, DishesAreSentToTheCounter) {
   EXPECT_EQ(h.run("sell fodder"),
             (Rows{"warning|dishes sell at the kitchen counter — open counter & serve customers"}));
   EXPECT_EQ(h.ctx.state, before);
-  EXPECT_EQ(h.ctx.view, "kitchen");
-  EXPECT_EQ(h.ctx.kitchenMode, "counter");
+  EXPECT_EQ(h.ctx.ui.view, View::kitchen);
+  EXPECT_EQ(h.ctx.ui.kitchenMode, KitchenMode::counter);
 }
 
 TEST(Sell, ASaleCountsForASellQuestOfThatPlant) {

@@ -197,8 +197,8 @@ TEST(ToolsUpgrade, BuysTheNextTierByAnyWordForIt) {
       "error|unknown item \"beehive\"",
   };
   EXPECT_EQ(h.rows(), expected);
-  EXPECT_EQ(h.ctx.view, "tools");
-  EXPECT_EQ(h.ctx.toolsMode, "upgrades");
+  EXPECT_EQ(h.ctx.ui.view, View::tools);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::upgrades);
   EXPECT_EQ(h.ctx.state.credits, 0);
   EXPECT_EQ(h.ctx.state.weather.forecast.size(), 4u);
 }
@@ -207,8 +207,8 @@ TEST(ToolsUpgrade, ARefusalKeepsTheTab) {
   Harness h;
   h.router.run("tools upgrade chef");
   EXPECT_EQ(h.rows().back(), "error|👩\u200D🍳 Cooking skill locked — farmer lv 3 (you: 1)");
-  EXPECT_EQ(h.ctx.view, "garden");
-  EXPECT_EQ(h.ctx.toolsMode, "buy");
+  EXPECT_EQ(h.ctx.ui.view, View::garden);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::buy);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(WeatherRotation, RainAfterRainBlessesFreshFallowPlotsAgain) {
     ASSERT_LT(blessed, r.lines.size());
     EXPECT_EQ(r.lines[blessed].text,
               "✨ soil blessed @" + std::to_string(i + 1) + " — plant for a jackpot cycle");
-    EXPECT_EQ(r.lines[blessed].style, "warning");
+    EXPECT_EQ(r.lines[blessed].style, LogStyle::warning);
     EXPECT_EQ(state.slots[i].moodAt, now);
     ++blessed;
   }
@@ -128,7 +128,7 @@ TEST(WeatherRotation, TheWorldTickAnnouncesAChangeFirst) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(),
             (GameLogLine{"⛈️ weather → Storm: a storm is coming · keep an eye on the garden",
-                         "system"}));
+                         LogStyle::system}));
 }
 
 // ---- the weather calendar ----
@@ -259,8 +259,8 @@ TEST(WeatherCommands, ForecastWithoutACalendarPointsAtTheUpgradesDesk) {
   h.router.run("weathercal");
   EXPECT_EQ(h.rows().back(),
             "warning|no weather calendar yet — unlock at farmer lv 7 for 1370$ (tools → upgrades)");
-  EXPECT_EQ(h.ctx.view, "tools");
-  EXPECT_EQ(h.ctx.toolsMode, "upgrades");
+  EXPECT_EQ(h.ctx.ui.view, View::tools);
+  EXPECT_EQ(h.ctx.ui.toolsMode, ToolsMode::upgrades);
 }
 
 TEST(WeatherCommands, ForecastGrowsWithTheCalendarTier) {
@@ -273,7 +273,7 @@ TEST(WeatherCommands, ForecastGrowsWithTheCalendarTier) {
   EXPECT_TRUE(h.rows()[2].starts_with("success|now 🌤️   ·   next  "));
   EXPECT_EQ(h.rows()[3], "dim|changes in 5m");
   EXPECT_EQ(h.ctx.state.weather.forecast.size(), 3u);
-  EXPECT_EQ(h.ctx.view, "garden");
+  EXPECT_EQ(h.ctx.ui.view, View::garden);
 
   const std::vector<std::string> firstThree = h.ctx.state.weather.forecast;
   h.ctx.state.upgrades.set("weathercal", 2);

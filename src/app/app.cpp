@@ -48,7 +48,7 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   channel->target = std::make_unique<QtWindowChannel>(
       app->shell.get(), [controller] { controller->store().drain(); });
   app->controller->shell().setOverlaySize(app->controller->expanded(),
-                                          app->controller->context().uiScale);
+                                          app->controller->context().ui.uiScale);
   app->controller->shell().setAlwaysOnTop();
   return app;
 }

@@ -123,7 +123,7 @@ void Sim::directive(std::string_view line) {
   } else if (name == "@select" && words.size() == 2) {
     c.selectSeed(words[1] == "none" ? std::nullopt : std::optional<std::string>(words[1]));
   } else if (name == "@view" && words.size() == 2) {
-    c.setView(words[1]);
+    c.setView(parseView(words[1]));
   } else if (name == "@history" && words.size() == 2 && (words[1] == "up" || words[1] == "down")) {
     const auto result = words[1] == "up" ? c.historyUp() : c.historyDown();
     out_ << "history\t" << (result ? *result : "(none)") << "\n";
@@ -169,7 +169,7 @@ void Sim::loadSave(std::string_view path) {
 }
 
 void Sim::printLine(const LogLine& line) {
-  out_ << line.style << '\t' << escapeBreaks(line.text);
+  out_ << styleName(line.style) << '\t' << escapeBreaks(line.text);
   if (line.link) out_ << '\t' << escapeBreaks(*line.link);
   out_ << '\n';
 }

@@ -95,7 +95,7 @@ TEST_F(AppTest, UpAndDownWalkTheHistoryIgnoringAutoRepeat) {
 TEST_F(AppTest, ClickingATabSwitchesTheViewAndLogsNothing) {
   const auto before = app->controller->context().log.revision();
   QTest::mouseClick(app->shell.get(), Qt::LeftButton, {}, app->shell->tabRect(3).center());
-  EXPECT_EQ(app->controller->context().view, "kitchen");
+  EXPECT_EQ(app->controller->ui().view, View::kitchen);
   EXPECT_EQ(app->controller->context().log.revision(), before);
 }
 
@@ -113,16 +113,16 @@ TEST_F(AppTest, GreenDotCollapsesToTheTitleBarAndBack) {
 
 TEST_F(AppTest, LogStaysPinnedNearTheBottomOnly) {
   TerminalLog& log = app->controller->context().log;
-  for (int i = 0; i < 200; ++i) log.log("line " + std::to_string(i), "dim");
+  for (int i = 0; i < 200; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
   app->shell->refresh();
   QScrollBar* bar = app->shell->terminalPane().verticalScrollBar();
   EXPECT_EQ(bar->value(), bar->maximum());
-  log.log("new", "dim");
+  log.log("new", LogStyle::dim);
   app->shell->refresh();
   EXPECT_EQ(bar->value(), bar->maximum());
   bar->setValue(bar->maximum() - 100);
   const int kept = bar->value();
-  log.log("another", "dim");
+  log.log("another", LogStyle::dim);
   app->shell->refresh();
   EXPECT_EQ(bar->value(), kept);
   EXPECT_FALSE(log.followBottom);
@@ -132,7 +132,7 @@ TEST_F(AppTest, LogStaysPinnedNearTheBottomOnly) {
   QApplication::processEvents();
   EXPECT_EQ(bar->value(), kept);
   bar->setValue(bar->maximum() - 20);  // within 48 units: pinned again
-  log.log("pinned", "dim");
+  log.log("pinned", LogStyle::dim);
   app->shell->refresh();
   EXPECT_EQ(bar->value(), bar->maximum());
 }

@@ -95,7 +95,7 @@ std::optional<std::string> CommandRouter::autocomplete(std::string_view text) {
   if (matches.size() > 1) {
     std::string listing;
     for (const std::string& m : matches) listing += (listing.empty() ? "" : "  ") + m;
-    _log(listing, "dim");
+    _log(listing, LogStyle::dim);
   }
   return std::nullopt;
 }

@@ -24,7 +24,7 @@ void CommandContext::wipe() {
 UiScaleResult CommandContext::setUiScale(int percent) {
   for (int option : kZoomOptions) {
     if (option != percent) continue;
-    uiScale = percent;
+    ui.uiScale = percent;
     if (onUiScale) onUiScale(percent).wait();
     return {std::nullopt, true};
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/terminal_log.h"
+#include "commands/ui_state.h"
 #include "game/models/game_state.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
@@ -34,12 +35,7 @@ class CommandContext {
 
   GameState state;
   TerminalLog log;
-  std::optional<std::string> selectedSeed;
-  std::string view = "garden";
-  std::string shopMode = "buy";
-  std::string toolsMode = "buy";
-  std::string kitchenMode = "cook";
-  int uiScale = 100;
+  UiState ui;
 
   // Hooks; each may be left empty, and every operation then skips it.
   std::function<Completion(const GameState&)> onSave;
@@ -60,7 +56,7 @@ class CommandContext {
   // Starts a save without waiting, then asks for a redraw.
   void refresh();
 
-  int getUiScale() const { return uiScale; }
+  int getUiScale() const { return ui.uiScale; }
   // Applies one of kZoomOptions (and waits for the window); any other value is refused.
   UiScaleResult setUiScale(int percent);
 

@@ -81,7 +81,7 @@ const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view 
 void CommandRouter::run(std::string_view line, bool echo) {
   const std::string_view trimmed = trimSpace(line);
   if (trimmed.empty()) return;
-  if (echo) _log("$ " + std::string(trimmed), "cmd");
+  if (echo) _log("$ " + std::string(trimmed), LogStyle::cmd);
 
   Args pieces = splitWords(trimmed);
   const std::string word = toLowerUtf8(pieces.front());
@@ -109,14 +109,14 @@ void CommandRouter::run(std::string_view line, bool echo) {
 void CommandRouter::_dispatch(const std::string& word, const Args& args) {
   const CommandEntry* entry = _findCommand(word);
   if (!entry) {
-    _log(msg("not_found", {{"cmd", word}}), "error");
+    _log(msg("not_found", {{"cmd", word}}), LogStyle::error);
     return;
   }
   (this->*(entry->handler))(argsFor(entry->mode, args));
 }
 
-void CommandRouter::_log(std::string text, std::string style) {
-  ctx.log.log(std::move(text), std::move(style));
+void CommandRouter::_log(std::string text, LogStyle style) {
+  ctx.log.log(std::move(text), style);
 }
 
 void CommandRouter::_logLines(const LogLines& lines) {
@@ -132,13 +132,13 @@ SlotArg CommandRouter::_parseSlot(std::string_view text) {
 void CommandRouter::_askConfirm(std::string question, std::function<void()> action, int slot,
                                 bool blast) {
   pending = PendingConfirm{std::move(action), "dig", slot, blast};
-  _log(std::move(question), "warning");
-  _log(msg("confirm_hint_dig"), "dim");
+  _log(std::move(question), LogStyle::warning);
+  _log(msg("confirm_hint_dig"), LogStyle::dim);
 }
 
 void CommandRouter::_doConfirm() {
   if (!pending) {
-    _log(msg("nothing_to_confirm"), "dim");
+    _log(msg("nothing_to_confirm"), LogStyle::dim);
     return;
   }
   PendingConfirm taken = std::move(*pending);
@@ -147,17 +147,17 @@ void CommandRouter::_doConfirm() {
 }
 
 void CommandRouter::_cancelPending(bool silent) {
-  if (pending && !silent) _log(msg("cancelled"), "dim");
+  if (pending && !silent) _log(msg("cancelled"), LogStyle::dim);
   pending.reset();
 }
 
 void CommandRouter::_unbuilt(std::string_view word) {
-  _log(msg("not_found", {{"cmd", word}}), "error");
+  _log(msg("not_found", {{"cmd", word}}), LogStyle::error);
 }
 
 void CommandRouter::_cmdGarden(const Args&) {
-  ctx.view = "garden";
-  _log(msg("view_garden"), "dim");
+  ctx.ui.view = View::garden;
+  _log(msg("view_garden"), LogStyle::dim);
 }
 
 void CommandRouter::_cmdClear(const Args&) { ctx.log.clear(); }

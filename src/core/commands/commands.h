@@ -39,7 +39,7 @@ class CommandRouter {
   bool resetArmed = false;
   std::optional<PendingConfirm> pending;
 
-  void _log(std::string text, std::string style);
+  void _log(std::string text, LogStyle style);
   // Writes each line in order, in its own style.
   void _logLines(const LogLines& lines);
   void _refresh();

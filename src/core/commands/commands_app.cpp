@@ -25,7 +25,7 @@ std::string joinedOptions(const char* separator) {
 void CommandRouter::_cmdZoom(const Args& args) {
   if (args.empty() || args[0] == "status" || args[0] == "?") {
     _log(msg("zoom_status", {{"current", ctx.getUiScale()}, {"options", joinedOptions(" ")}}),
-         "system");
+         LogStyle::system);
     return;
   }
   std::string digits = args[0];
@@ -34,19 +34,19 @@ void CommandRouter::_cmdZoom(const Args& args) {
   const bool known = n && std::find(std::begin(kZoomOptions), std::end(kZoomOptions), *n) !=
                               std::end(kZoomOptions);
   if (!known) {
-    _log(msg("zoom_usage", {{"options", joinedOptions("|")}}), "error");
+    _log(msg("zoom_usage", {{"options", joinedOptions("|")}}), LogStyle::error);
     return;
   }
   const UiScaleResult result = ctx.setUiScale(static_cast<int>(*n));
   if (result.ok) {
-    _log(msg("zoom_set", {{"n", *n}}), "success");
+    _log(msg("zoom_set", {{"n", *n}}), LogStyle::success);
   } else {
-    _log(result.error.value_or(msg("zoom_failed")), "error");
+    _log(result.error.value_or(msg("zoom_failed")), LogStyle::error);
   }
 }
 
 void CommandRouter::_cmdAuthor(const Args&) {
-  _log(msg("author_line", {{"name", VELMORA_AUTHOR}}), "system");
+  _log(msg("author_line", {{"name", VELMORA_AUTHOR}}), LogStyle::system);
 }
 
 }  // namespace velmora

@@ -28,30 +28,30 @@ std::vector<int> plotsWhere(const GameState& state, Keep keep) {
   return out;
 }
 
-// Writes a rule's answer: its message in style "success", or its error in style "error".
+// Writes a rule's answer: its message in style LogStyle::success, or its error in style LogStyle::error.
 bool logResult(CommandRouter& r, const ActionResult& result) {
   if (result.ok) {
-    r._log(result.message.value_or(""), "success");
+    r._log(result.message.value_or(""), LogStyle::success);
   } else {
-    r._log(result.error.value_or(""), "error");
+    r._log(result.error.value_or(""), LogStyle::error);
   }
   return result.ok;
 }
 
 // The plots a command works on: `all` when no plot is typed (answering `noneKey` in style
-// "warning" when it is empty), otherwise the typed plot. None when a refusal was written.
+// LogStyle::warning when it is empty), otherwise the typed plot. None when a refusal was written.
 std::optional<std::vector<int>> targetPlots(CommandRouter& r, const CommandRouter::Args& args,
                                             std::vector<int> all, std::string_view noneKey) {
   if (args.empty()) {
     if (all.empty()) {
-      r._log(msg(noneKey), "warning");
+      r._log(msg(noneKey), LogStyle::warning);
       return std::nullopt;
     }
     return all;
   }
   const SlotArg slot = r._parseSlot(args.front());
   if (slot.error) {
-    r._log(*slot.error, "error");
+    r._log(*slot.error, LogStyle::error);
     return std::nullopt;
   }
   return std::vector<int>{slot.index};
@@ -78,25 +78,25 @@ void CommandRouter::_cmdPlant(const Args& args) {
     return;
   }
   if (id.empty() || !findPlant(id)) {
-    _log(msg("plant_unknown", {{"plantId", args.empty() ? "" : args.front()}}), "error");
+    _log(msg("plant_unknown", {{"plantId", args.empty() ? "" : args.front()}}), LogStyle::error);
     return;
   }
-  ctx.selectedSeed = id;  // selected even when the planting below is refused
+  ctx.ui.selectedSeed = id;  // selected even when the planting below is refused
   if (stockCount(ctx.state, id) < 1) {
-    _log(msg("plant_no_stock_kept", {{"plantId", id}}), "error");
+    _log(msg("plant_no_stock_kept", {{"plantId", id}}), LogStyle::error);
     return;
   }
   int index = -1;
   if (args.size() < 2) {
     index = findEmptySlot(ctx.state);
     if (index < 0) {
-      _log(msg("no_empty_plots"), "error");
+      _log(msg("no_empty_plots"), LogStyle::error);
       return;
     }
   } else {
     const SlotArg slot = _parseSlot(args[1]);
     if (slot.error) {
-      _log(*slot.error, "error");
+      _log(*slot.error, LogStyle::error);
       return;
     }
     index = slot.index;
@@ -106,30 +106,30 @@ void CommandRouter::_cmdPlant(const Args& args) {
 
 void CommandRouter::_cmdDig(const Args& args) {
   if (args.empty()) {
-    _log(msg("dig_usage"), "error");
+    _log(msg("dig_usage"), LogStyle::error);
     return;
   }
   const SlotArg slot = _parseSlot(args.front());
   if (slot.error) {
-    _log(*slot.error, "error");
+    _log(*slot.error, LogStyle::error);
     return;
   }
   const int i = slot.index;
   const PlotSlot& plot = ctx.state.slots[i];
   const ObstacleDef* def = getObstacle(plot);
   if (!def) {
-    _log(msg("slot_no_obstacle", {{"n", i + 1}}), "error");
+    _log(msg("slot_no_obstacle", {{"n", i + 1}}), LogStyle::error);
     return;
   }
   // The blast word is compared as typed: "BLAST" asks for a paid dig.
   const bool blast = args.size() >= 2 && (args[1] == "blast" || args[1] == "dynamite");
   const bool hive = isHiveObstacle(plot);
   if (hive && !blast) {
-    _log(msg("hive_dig_need_blast", {{"n", i + 1}}), "error");
+    _log(msg("hive_dig_need_blast", {{"n", i + 1}}), LogStyle::error);
     return;
   }
   if (hive && itemCount(ctx.state, "dynamite") < 1) {
-    _log(msg("no_blast_charges"), "error");
+    _log(msg("no_blast_charges"), LogStyle::error);
     return;
   }
   if (pending && pending->slot == i && pending->blast == blast) {
@@ -152,22 +152,22 @@ void CommandRouter::_cmdDig(const Args& args) {
 
 void CommandRouter::_cmdHive(const Args& args) {
   if (itemCount(ctx.state, "beehive") < 1) {
-    _log(msg("hive_none"), "error");
+    _log(msg("hive_none"), LogStyle::error);
     return;
   }
-  ctx.selectedSeed = "beehive";
-  ctx.view = "garden";
+  ctx.ui.selectedSeed = "beehive";
+  ctx.ui.view = View::garden;
   if (args.empty()) {
     const ItemDef* item = findItem("beehive");
-    _log(msg("hive_usage"), "dim");
+    _log(msg("hive_usage"), LogStyle::dim);
     _log(msg("ui_ready_to_place_hive",
              {{"emoji", item ? item->emoji : ""}, {"name", itemName("beehive")}}),
-         "dim");
+         LogStyle::dim);
     return;
   }
   const SlotArg slot = _parseSlot(args.front());
   if (slot.error) {
-    _log(*slot.error, "error");
+    _log(*slot.error, LogStyle::error);
     return;
   }
   if (logResult(*this, placeHive(ctx.state, slot.index))) _refresh();
@@ -189,12 +189,12 @@ void CommandRouter::_cmdWater(const Args& args) {
 
 void CommandRouter::_cmdFert(const Args& args) {
   if (args.empty()) {
-    _log(msg("fert_usage"), "error");
+    _log(msg("fert_usage"), LogStyle::error);
     return;
   }
   const SlotArg slot = _parseSlot(args.front());
   if (slot.error) {
-    _log(*slot.error, "error");
+    _log(*slot.error, LogStyle::error);
     return;
   }
   if (logResult(*this, fertilizeSlot(ctx.state, slot.index, ctx.clock()))) _refresh();

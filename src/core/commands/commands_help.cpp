@@ -21,7 +21,7 @@ void CommandRouter::_cmdLang(const Args& args) {
     }
     if (ctx.onRefresh) ctx.onRefresh();
   }
-  _log(result.message, result.ok ? "success" : "error");
+  _log(result.message, result.ok ? LogStyle::success : LogStyle::error);
 }
 
 }  // namespace velmora

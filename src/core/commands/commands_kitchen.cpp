@@ -36,40 +36,40 @@ void CommandRouter::_cmdKitchen(const Args& args) {
   const std::string first = args.empty() ? std::string() : args.front();
   if (first == "counter" || first == "pantry" || first == "customers" || first == "sell" ||
       first == "s") {
-    ctx.view = "kitchen";
-    ctx.kitchenMode = "counter";
-    _log(msg("header_counter"), "system");
+    ctx.ui.view = View::kitchen;
+    ctx.ui.kitchenMode = KitchenMode::counter;
+    _log(msg("header_counter"), LogStyle::system);
     return;
   }
   if (first == "cook" || first == "c") return _cmdCook(restOf(args));
   if (first == "claim") return _cmdClaim(restOf(args));
   if (first == "serve") return _cmdServe(restOf(args));
   const auto now = ctx.clock();
-  ctx.view = "kitchen";
-  ctx.kitchenMode = "cook";
+  ctx.ui.view = View::kitchen;
+  ctx.ui.kitchenMode = KitchenMode::cook;
   const KitchenState& kitchen = ensureKitchen(ctx.state, now);
-  _log(msg("header_kitchen"), "system");
+  _log(msg("header_kitchen"), LogStyle::system);
   _log(msg("kitchen_status", {{"burners", std::ssize(kitchen.burners)},
                               {"waiting", std::ssize(kitchen.counter.customers)},
                               {"pct", cookSuccessPercent(ctx.state)},
                               {"rep", ctx.state.kitchenRep}}),
-       "dim");
+       LogStyle::dim);
 }
 
 void CommandRouter::_cmdCook(const Args& args) {
   const auto now = ctx.clock();
   const std::string word = args.empty() ? std::string() : toLowerUtf8(args.front());
   if (word.empty()) {
-    ctx.view = "kitchen";
-    ctx.kitchenMode = "cook";
-    _log(msg("cook_usage"), "dim");
+    ctx.ui.view = View::kitchen;
+    ctx.ui.kitchenMode = KitchenMode::cook;
+    _log(msg("cook_usage"), LogStyle::dim);
     return;
   }
   const ActionResult result = startCook(ctx.state, resolveRecipeWord(word), now);
-  if (!result.ok) return _log(*result.error, "error");
-  _log(*result.message, "success");
-  ctx.view = "kitchen";
-  ctx.kitchenMode = "cook";
+  if (!result.ok) return _log(*result.error, LogStyle::error);
+  _log(*result.message, LogStyle::success);
+  ctx.ui.view = View::kitchen;
+  ctx.ui.kitchenMode = KitchenMode::cook;
   _refresh();
 }
 
@@ -78,11 +78,11 @@ void CommandRouter::_cmdClaim(const Args& args) {
   ensureKitchen(ctx.state, now);
   if (!args.empty() && args.front() != "all") {
     const auto n = parseWholeNumber(args.front());
-    if (!n || *n < 1) return _log(msg("claim_usage"), "error");
+    if (!n || *n < 1) return _log(msg("claim_usage"), LogStyle::error);
     const ActionResult result = claimBurner(ctx.state, *n - 1, now, ctx.random());
-    if (!result.ok) return _log(*result.error, "error");
+    if (!result.ok) return _log(*result.error, LogStyle::error);
     const bool burned = result.data.at("burned") != 0;
-    _log(*result.message, burned ? "warning" : "success");
+    _log(*result.message, burned ? LogStyle::warning : LogStyle::success);
     if (!burned) _logLines(advanceQuest(ctx.state, questEvent("cook", 1), now, ctx.random()));
     _refresh();
     return;
@@ -105,12 +105,12 @@ void CommandRouter::_cmdServe(const Args& args) {
   } else {
     result = serveNext(ctx.state, now);
   }
-  ctx.view = "kitchen";
-  ctx.kitchenMode = "counter";
-  if (!result.ok) return _log(*result.error, "error");
-  _log(*result.message, result.data.at("tip") > 0 ? "warning" : "success");
+  ctx.ui.view = View::kitchen;
+  ctx.ui.kitchenMode = KitchenMode::counter;
+  if (!result.ok) return _log(*result.error, LogStyle::error);
+  _log(*result.message, result.data.at("tip") > 0 ? LogStyle::warning : LogStyle::success);
   if (result.data.at("leveled") != 0) {
-    _log(msg("level_up", {{"level", result.data.at("level")}}), "warning");
+    _log(msg("level_up", {{"level", result.data.at("level")}}), LogStyle::warning);
   }
   _logLines(advanceQuest(ctx.state, questEvent("serve", 1), now, ctx.random()));
   _refresh();

@@ -10,18 +10,18 @@ void CommandRouter::_cmdReset(const Args& args) {
       !args.empty() && (args[0] == "--yes" || args[0] == "-y" || args[0] == "yes");
   if (!confirmed && !resetArmed) {
     resetArmed = true;
-    _log(msg("reset_confirm"), "warning");
+    _log(msg("reset_confirm"), LogStyle::warning);
     return;
   }
   ctx.wipe();
   ctx.state = createDefaultState(ctx.clock(), ctx.random());
-  ctx.selectedSeed.reset();
+  ctx.ui.selectedSeed.reset();
   resetArmed = false;
   pending.reset();
   ctx.save();
-  ctx.view = "garden";
+  ctx.ui.view = View::garden;
   ctx.log.clear();
-  _log(msg("save_wiped"), "success");
+  _log(msg("save_wiped"), LogStyle::success);
   if (ctx.onRefresh) ctx.onRefresh();
 }
 

@@ -57,18 +57,18 @@ std::string padRight(std::string text, std::size_t width) {
 void buyUpgrade(CommandRouter& r, std::optional<std::string_view> word) {
   const std::string id = resolveBuyId(word);
   if (id.empty() || findUpgrade(id) == nullptr) {
-    r._log(msg("item_unknown", {{"id", id.empty() ? std::string("?") : id}}), "error");
+    r._log(msg("item_unknown", {{"id", id.empty() ? std::string("?") : id}}), LogStyle::error);
     return;
   }
   const UpgradeBuyResult result = purchaseUpgrade(r.ctx.state, id, r.ctx.clock(), r.ctx.random());
   if (!result.ok) {
-    r._log(result.error, "error");
+    r._log(result.error, LogStyle::error);
     return;
   }
-  r.ctx.view = "tools";
-  r.ctx.toolsMode = "upgrades";
+  r.ctx.ui.view = View::tools;
+  r.ctx.ui.toolsMode = ToolsMode::upgrades;
   r._refresh();
-  r._log(result.message, "success");
+  r._log(result.message, LogStyle::success);
 }
 
 // Buys one unit of what `word` names; `preferView` ("shop", "tools" or "") is the tab to show.
@@ -84,18 +84,18 @@ void buyItem(CommandRouter& r, std::optional<std::string_view> word, std::string
   }
   const ActionResult result = buyShopItem(r.ctx.state, id);
   if (!result.ok) {
-    r._log(*result.error, "error");
+    r._log(*result.error, LogStyle::error);
     return;
   }
   if (findPlant(id) != nullptr) {
-    r.ctx.selectedSeed = id;
-    if (preferView == "shop") r.ctx.view = "shop";
+    r.ctx.ui.selectedSeed = id;
+    if (preferView == "shop") r.ctx.ui.view = View::shop;
   } else if (preferView == "tools") {
-    r.ctx.view = "tools";
-    r.ctx.toolsMode = "buy";
+    r.ctx.ui.view = View::tools;
+    r.ctx.ui.toolsMode = ToolsMode::buy;
   }
   r._refresh();
-  r._log(*result.message, "success");
+  r._log(*result.message, LogStyle::success);
 }
 
 // ---- Inventory report ----
@@ -103,7 +103,7 @@ void buyItem(CommandRouter& r, std::optional<std::string_view> word, std::string
 bool appendPlantRows(const GameState& state, LogLines& lines) {
   const auto ids = ownedStockIds(state);
   if (ids.empty()) return false;
-  lines.push_back({msg("inv_plants"), "dim"});
+  lines.push_back({msg("inv_plants"), LogStyle::dim});
   for (const std::string_view id : ids) {
     const PlantDef& plant = *findPlant(id);
     lines.push_back({msg("inv_row_plant", {{"emoji", plant.emoji},
@@ -111,7 +111,7 @@ bool appendPlantRows(const GameState& state, LogLines& lines) {
                                            {"count", stockCount(state, id)},
                                            {"buy", plant.buy},
                                            {"sell", plant.sell}}),
-                     "dim"});
+                     LogStyle::dim});
   }
   return true;
 }
@@ -121,13 +121,13 @@ bool appendToolRows(const GameState& state, LogLines& lines) {
   for (const auto& entry : state.inventory.items) ids.push_back(entry.first);
   if (ids.empty()) return false;
   std::sort(ids.begin(), ids.end());
-  lines.push_back({msg("inv_tools"), "dim"});
+  lines.push_back({msg("inv_tools"), LogStyle::dim});
   for (const std::string& id : ids) {
     const ItemDef* item = findItem(id);
     lines.push_back({msg("inv_row_tool", {{"emoji", item ? item->emoji : kUnknownEmoji},
                                           {"name", padRight(itemName(id), 12)},
                                           {"count", bagCount(state.inventory.items, id)}}),
-                     "dim"});
+                     LogStyle::dim});
   }
   return true;
 }
@@ -137,43 +137,43 @@ void appendUpgradeRows(const GameState& state, LogLines& lines) {
   for (const std::string_view id : upgradeIds()) {
     const int tier = upgradeTier(state, id);
     if (tier <= 0) continue;
-    if (!header) lines.push_back({msg("inv_upgrades"), "dim"});
+    if (!header) lines.push_back({msg("inv_upgrades"), LogStyle::dim});
     header = true;
     lines.push_back({msg("inv_row_upgrade", {{"emoji", findUpgrade(id)->emoji},
                                              {"name", padRight(upgradeName(id), 12)},
                                              {"tier", tier},
                                              {"reli", upgradeStatusLabel(id, tier)}}),
-                     "dim"});
+                     LogStyle::dim});
   }
 }
 
 bool appendDishRows(const GameState& state, LogLines& lines) {
   const auto ids = ownedPantryIds(state);
   if (ids.empty()) return false;
-  lines.push_back({msg("inv_dishes"), "dim"});
+  lines.push_back({msg("inv_dishes"), LogStyle::dim});
   for (const std::string_view id : ids) {
     const RecipeDef& recipe = *findRecipe(id);
     lines.push_back({msg("inv_row_dish", {{"emoji", recipe.emoji},
                                           {"name", padRight(recipeName(id), 14)},
                                           {"count", pantryCount(state, id)},
                                           {"pay", recipePay(recipe)}}),
-                     "dim"});
+                     LogStyle::dim});
   }
   return true;
 }
 
 LogLines inventoryReport(const GameState& state, const std::optional<std::string>& selected) {
   LogLines lines = {
-      {msg("header_inventory"), "system"},
-      {msg("inv_balance", {{"credits", state.credits}, {"level", farmerLevel(state)}}), "success"},
+      {msg("header_inventory"), LogStyle::system},
+      {msg("inv_balance", {{"credits", state.credits}, {"level", farmerLevel(state)}}), LogStyle::success},
   };
   const bool plants = appendPlantRows(state, lines);
   const bool tools = appendToolRows(state, lines);
   appendUpgradeRows(state, lines);
   const bool dishes = appendDishRows(state, lines);
   // Owned upgrades alone still count as an empty inventory.
-  if (!plants && !tools && !dishes) lines.push_back({msg("inv_empty"), "dim"});
-  lines.push_back({msg("inv_selected", {{"id", selected ? *selected : msg("inv_none")}}), "dim"});
+  if (!plants && !tools && !dishes) lines.push_back({msg("inv_empty"), LogStyle::dim});
+  lines.push_back({msg("inv_selected", {{"id", selected ? *selected : msg("inv_none")}}), LogStyle::dim});
   return lines;
 }
 
@@ -183,14 +183,14 @@ GameLogLine questLine(const GameState& state, const std::optional<QuestState>& q
                       std::int64_t now) {
   if (!quest) {
     const auto left = std::max<std::int64_t>(state.questReadyAt - now, 0);
-    return {msg("stats_quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), "dim"};
+    return {msg("stats_quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), LogStyle::dim};
   }
   return {msg("stats_quest", {{"progress", quest->progress},
                               {"need", quest->need},
                               {"label", quest->label},
                               {"reward", quest->reward},
                               {"xp", quest->xpReward}}),
-          "dim"};
+          LogStyle::dim};
 }
 
 GameLogLine fieldLine(const GameState& state) {
@@ -203,7 +203,7 @@ GameLogLine fieldLine(const GameState& state) {
                               {"empty", countType(SlotType::empty)},
                               {"harvested", state.harvested},
                               {"kinds", static_cast<std::int64_t>(ownedStockIds(state).size())}}),
-          "dim"};
+          LogStyle::dim};
 }
 
 GameLogLine obstacleRow(const PlotSlot& plot, std::int64_t n) {
@@ -211,11 +211,11 @@ GameLogLine obstacleRow(const PlotSlot& plot, std::int64_t n) {
   if (def == nullptr) def = findObstacle("stone");
   const std::string name = obstacleName(def->id);
   if (def->id == "beehive") {
-    return {msg("hive_stats_row", {{"n", n}, {"emoji", def->emoji}, {"name", name}}), "warning"};
+    return {msg("hive_stats_row", {{"n", n}, {"emoji", def->emoji}, {"name", name}}), LogStyle::warning};
   }
   return {msg("stats_obstacle_row",
               {{"n", n}, {"emoji", def->emoji}, {"name", name}, {"cost", def->cost}}),
-          "warning"};
+          LogStyle::warning};
 }
 
 GameLogLine plantRow(const GameState& state, int index, std::int64_t now) {
@@ -236,7 +236,7 @@ GameLogLine plantRow(const GameState& state, int index, std::int64_t now) {
   tags += getMood(plot).emoji;
   const std::string plantId = plot.plantId.value_or("");
   const PlantDef* plant = findPlant(plantId);
-  const std::string style = ready ? "success" : pestShown ? "warning" : "dim";
+  const LogStyle style = ready ? LogStyle::success : pestShown ? LogStyle::warning : LogStyle::dim;
   return {msg("stats_plant_row", {{"n", index + 1},
                                   {"emoji", plant ? plant->emoji : kUnknownEmoji},
                                   {"name", plantName(plantId)},
@@ -258,7 +258,7 @@ LogLines statsReport(GameState& state, std::int64_t now, Random& random) {
                           {"xp", xpText},
                           {"credits", state.credits},
                           {"rep", state.kitchenRep}}),
-       "system"},
+       LogStyle::system},
       questLine(state, quest, now),
       fieldLine(state),
       {msg("stats_kitchen", {{"served", state.stats.served},
@@ -266,7 +266,7 @@ LogLines statsReport(GameState& state, std::int64_t now, Random& random) {
                              {"cooked", state.stats.cooked},
                              {"burned", state.stats.burned},
                              {"rep", state.kitchenRep}}),
-       "dim"},
+       LogStyle::dim},
   };
   for (std::size_t i = 0; i < state.slots.size(); ++i) {
     const PlotSlot& plot = state.slots[i];
@@ -286,22 +286,22 @@ void CommandRouter::_cmdShop(const Args& args) {
   if (first == "buy" || first == "b") {
     const std::string id = resolveBuyId(argAt(args, 1));
     if (findItem(id) != nullptr || findUpgrade(id) != nullptr) {
-      _log(msg("tools_in_tools_tab", {{"id", id}}), "warning");
+      _log(msg("tools_in_tools_tab", {{"id", id}}), LogStyle::warning);
       buyItem(*this, id, "tools");
     } else {
       buyItem(*this, id, "shop");
     }
     return;
   }
-  ctx.view = "shop";
+  ctx.ui.view = View::shop;
   if (first == "sell" || first == "s") {
-    ctx.shopMode = "sell";
-    _log(msg("header_plant_sell"), "system");
+    ctx.ui.shopMode = ShopMode::sell;
+    _log(msg("header_plant_sell"), LogStyle::system);
     return;
   }
-  ctx.shopMode = "buy";
-  _log(msg("header_plant_shop"), "system");
-  _log(msg("balance", {{"credits", ctx.state.credits}}), "success");
+  ctx.ui.shopMode = ShopMode::buy;
+  _log(msg("header_plant_shop"), LogStyle::system);
+  _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
 }
 
 void CommandRouter::_cmdTools(const Args& args) {
@@ -309,7 +309,7 @@ void CommandRouter::_cmdTools(const Args& args) {
   if (first == "buy" || first == "b") {
     const std::string id = resolveBuyId(argAt(args, 1));
     if (findPlant(id) != nullptr) {
-      _log(msg("plants_in_shop", {{"id", id}}), "warning");
+      _log(msg("plants_in_shop", {{"id", id}}), LogStyle::warning);
       buyItem(*this, id, "shop");
     } else {
       buyItem(*this, id, "tools");
@@ -321,18 +321,18 @@ void CommandRouter::_cmdTools(const Args& args) {
     buyUpgrade(*this, args[1]);
     return;
   }
-  ctx.view = "tools";
+  ctx.ui.view = View::tools;
   if (upgrades) {
-    ctx.toolsMode = "upgrades";
-    _log(msg("header_upgrades"), "system");
-    _log(msg("balance", {{"credits", ctx.state.credits}}), "success");
+    ctx.ui.toolsMode = ToolsMode::upgrades;
+    _log(msg("header_upgrades"), LogStyle::system);
+    _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
   } else if (first == "sell" || first == "s") {
-    ctx.toolsMode = "sell";
-    _log(msg("header_tool_scrap"), "warning");
+    ctx.ui.toolsMode = ToolsMode::sell;
+    _log(msg("header_tool_scrap"), LogStyle::warning);
   } else {
-    ctx.toolsMode = "buy";
-    _log(msg("header_tools"), "system");
-    _log(msg("balance", {{"credits", ctx.state.credits}}), "success");
+    ctx.ui.toolsMode = ToolsMode::buy;
+    _log(msg("header_tools"), LogStyle::system);
+    _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
   }
 }
 
@@ -349,7 +349,7 @@ void CommandRouter::_cmdSell(const Args& args) {
   }
   const std::string id = resolveBuyId(word);
   if (id.empty()) {
-    _log(msg("sell_usage"), "error");
+    _log(msg("sell_usage"), LogStyle::error);
     return;
   }
   // A second word that is not a number sells one unit.
@@ -362,34 +362,34 @@ void CommandRouter::_cmdSell(const Args& args) {
     }
   }
   if (findRecipe(id) != nullptr) {
-    _log(msg("dish_sell_counter"), "warning");
-    ctx.view = "kitchen";
-    ctx.kitchenMode = "counter";
+    _log(msg("dish_sell_counter"), LogStyle::warning);
+    ctx.ui.view = View::kitchen;
+    ctx.ui.kitchenMode = KitchenMode::counter;
     return;
   }
   if (findItem(id) != nullptr) {
     const ActionResult result = sellTools(ctx.state, id, qty);
     if (!result.ok) {
-      _log(*result.error, "error");
+      _log(*result.error, LogStyle::error);
       return;
     }
-    _log(*result.message, "warning");
+    _log(*result.message, LogStyle::warning);
     _refresh();
     return;
   }
   ActionResult result = sellCrops(ctx.state, id, qty);
   if (!result.ok) {
-    _log(*result.error, "error");
+    _log(*result.error, LogStyle::error);
     return;
   }
-  _log(*result.message, "success");
+  _log(*result.message, LogStyle::success);
   _logLines(advanceQuest(ctx.state, sellEvent(id, result.data["sold"]), now, ctx.random()));
   _refresh();
 }
 
 void CommandRouter::_cmdInv(const Args&) {
-  ctx.view = "inv";
-  _logLines(inventoryReport(ctx.state, ctx.selectedSeed));
+  ctx.ui.view = View::inv;
+  _logLines(inventoryReport(ctx.state, ctx.ui.selectedSeed));
 }
 
 void CommandRouter::_cmdStats(const Args&) {

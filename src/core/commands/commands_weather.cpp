@@ -47,10 +47,10 @@ void CommandRouter::_cmdWeather(const Args&) {
   _log(msg("weather_line", {{"emoji", weather.emoji},
                             {"name", weatherName(weather.id)},
                             {"blurb", weatherBlurb(weather.id)}}),
-       "system");
+       LogStyle::system);
   _log(msg("weather_changes_in",
            {{"dur", formatDur(static_cast<double>(weatherTimeLeft(ctx.state, now)))}}),
-       "dim");
+       LogStyle::dim);
 }
 
 // With a calendar: its status, the icons and the time left. Without one: where to buy it.
@@ -58,12 +58,12 @@ void CommandRouter::_cmdForecast(const Args&) {
   const auto now = ctx.clock();
   const std::vector<std::string> lines = forecastStatusLines(ctx.state, now, ctx.random());
   if (!upgradeOwned(ctx.state, "weathercal")) {
-    _log(lines.front(), "warning");
-    ctx.toolsMode = "upgrades";
-    ctx.view = "tools";
+    _log(lines.front(), LogStyle::warning);
+    ctx.ui.toolsMode = ToolsMode::upgrades;
+    ctx.ui.view = View::tools;
     return;
   }
-  constexpr const char* kStyles[] = {"system", "success", "dim"};
+  constexpr LogStyle kStyles[] = {LogStyle::system, LogStyle::success, LogStyle::dim};
   for (std::size_t i = 0; i < lines.size() && i < std::size(kStyles); ++i)
     _log(lines[i], kStyles[i]);
 }
@@ -73,15 +73,15 @@ void CommandRouter::_cmdSoil(const Args& args) {
   if (!args.empty()) {
     const SlotArg slot = _parseSlot(args.front());
     if (slot.error) {
-      _log(*slot.error, "error");
+      _log(*slot.error, LogStyle::error);
       return;
     }
     const PlotSlot& plot = ctx.state.slots[static_cast<std::size_t>(slot.index)];
-    _log(msg("header_slot_soil", {{"n", slot.index + 1}}), "system");
-    _log("  " + describeSoil(plot), "success");
-    _log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), "dim");
-    _log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), "dim");
-    _log(soilStatusLine(plot), "dim");
+    _log(msg("header_slot_soil", {{"n", slot.index + 1}}), LogStyle::system);
+    _log("  " + describeSoil(plot), LogStyle::success);
+    _log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), LogStyle::dim);
+    _log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), LogStyle::dim);
+    _log(soilStatusLine(plot), LogStyle::dim);
     return;
   }
 
@@ -91,21 +91,21 @@ void CommandRouter::_cmdSoil(const Args& args) {
     ++soilCounts[getSoil(plot).id];
     ++moodCounts[getMood(plot).id];
   }
-  _log(msg("header_field_soils"), "system");
+  _log(msg("header_field_soils"), LogStyle::system);
   for (const auto& [id, count] : soilCounts) {
     _log(msg("soil_count_row", {{"emoji", findSoil(id)->emoji},
                                 {"name", padRight(soilName(id), kSoilNameWidth)},
                                 {"count", count}}),
-         "dim");
+         LogStyle::dim);
   }
-  _log(msg("soil_moods_label"), "dim");
+  _log(msg("soil_moods_label"), LogStyle::dim);
   for (const auto& [id, count] : moodCounts) {
     _log(msg("soil_mood_row", {{"emoji", findMood(id)->emoji},
                                {"name", padRight(moodName(id), kSoilNameWidth)},
                                {"count", count}}),
-         "dim");
+         LogStyle::dim);
   }
-  _log(msg("soil_tip"), "dim");
+  _log(msg("soil_tip"), LogStyle::dim);
 }
 
 }  // namespace velmora

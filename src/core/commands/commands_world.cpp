@@ -13,14 +13,14 @@ void CommandRouter::_cmdQuest(const Args&) {
   ensureQuest(state, now, ctx.random());
   if (!state.quest) {
     const auto left = std::max<std::int64_t>(0, state.questReadyAt - now);
-    _log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), "system");
+    _log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), LogStyle::system);
   } else {
     const QuestState& q = *state.quest;
-    _log(msg("quest_line", {{"label", q.label}}), "system");
+    _log(msg("quest_line", {{"label", q.label}}), LogStyle::system);
     _log(
         msg("quest_progress_line",
             {{"progress", q.progress}, {"need", q.need}, {"reward", q.reward}, {"xp", q.xpReward}}),
-        "dim");
+        LogStyle::dim);
   }
   ctx.save();
 }

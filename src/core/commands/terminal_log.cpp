@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-void TerminalLog::log(std::string text, std::string style, std::optional<std::string> link) {
-  lines_.push_back(LogLine{std::move(text), std::move(style), std::move(link)});
+void TerminalLog::log(std::string text, LogStyle style, std::optional<std::string> link) {
+  lines_.push_back(LogLine{std::move(text), style, std::move(link)});
   while (lines_.size() > kCapacity) lines_.pop_front();
   ++revision_;
   if (onAppend) onAppend(lines_.back());

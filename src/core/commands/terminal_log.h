@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "util/log_style.h"
+
 namespace velmora {
 
-// A log line's style is one of "cmd", "success", "error", "warning", "system", "dim".
 struct LogLine {
   std::string text;
-  std::string style;
+  LogStyle style = LogStyle::dim;
   std::optional<std::string> link;
   bool operator==(const LogLine&) const = default;
 };
@@ -22,7 +23,7 @@ class TerminalLog {
   static constexpr std::size_t kCapacity = 200;
 
   // Appends a line, drops the oldest beyond 200, then bumps the revision.
-  void log(std::string text, std::string style, std::optional<std::string> link = std::nullopt);
+  void log(std::string text, LogStyle style, std::optional<std::string> link = std::nullopt);
   // Removes every line and bumps the revision; the scroll fields stay.
   void clear();
 

@@ -131,19 +131,19 @@ BatchLogs waterSlots(GameState& state, const std::vector<int>& targets, std::int
   for (int i : targets) {
     const TrArgs n = {{"n", i + 1}};
     if (!isPlantedSlot(state, i)) {
-      batch.lines.push_back({msg("slot_empty", n), "error"});
+      batch.lines.push_back({msg("slot_empty", n), LogStyle::error});
       continue;
     }
     PlotSlot& p = state.slots[i];
     finishShooIfDue(p, now);
     if (p.pest) {
-      batch.lines.push_back({msg("slot_has_pests", n), "warning"});
+      batch.lines.push_back({msg("slot_has_pests", n), LogStyle::warning});
     } else if (isReady(state, i, now)) {
-      batch.lines.push_back({msg("slot_ready", n), "warning"});
+      batch.lines.push_back({msg("slot_ready", n), LogStyle::warning});
     } else if (p.waters >= kMaxWaters) {
-      batch.lines.push_back({msg("slot_max_water", n), "warning"});
+      batch.lines.push_back({msg("slot_max_water", n), LogStyle::warning});
     } else if (!takeItem(state, "watercan", 1)) {
-      batch.lines.push_back({msg("no_watercan"), "error"});
+      batch.lines.push_back({msg("no_watercan"), LogStyle::error});
       break;
     } else {
       p.waters += 1;
@@ -153,7 +153,7 @@ BatchLogs waterSlots(GameState& state, const std::vector<int>& targets, std::int
                                              {"n", i + 1},
                                              {"water", p.waters},
                                              {"max", kMaxWaters}}),
-                             "success"});
+                             LogStyle::success});
     }
   }
   return batch;

@@ -36,7 +36,7 @@ GameLogLine harvestLine(const PlantDef& def, const PlotSlot& plot, const Harvest
   text += msg("harvest_xp", {{"xp", out.xp}});
   text += msg("harvest_soil", {{"soil", describeSoil(plot)}});
   text += msg("harvest_replant", {{"price", def.sell}});
-  return {std::move(text), out.critical ? "warning" : "success"};
+  return {std::move(text), out.critical ? LogStyle::warning : LogStyle::success};
 }
 
 // Takes the ready, pest-free plot `index` off the field and books its yield and experience.
@@ -57,7 +57,7 @@ void harvestOne(GameState& state, int index, std::int64_t now, Random& random, B
   batch.plantIds.emplace_back(def.id);
   batch.crops += out.units;
   batch.lines.push_back(harvestLine(def, plot, out));
-  if (grant.leveled) batch.lines.push_back({msg("level_up", {{"level", grant.level}}), "warning"});
+  if (grant.leveled) batch.lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::warning});
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ BatchLogs harvestSlots(GameState& state, const std::vector<int>& targets, std::i
   BatchLogs batch;
   for (int i : targets) {
     if (!isPlantedSlot(state, i) || slotProgress(state, i, now) < 1) {
-      batch.lines.push_back({msg("slot_not_ready", {{"n", i + 1}}), "warning"});
+      batch.lines.push_back({msg("slot_not_ready", {{"n", i + 1}}), LogStyle::warning});
       continue;
     }
     finishShooIfDue(state.slots[i], now);
     if (state.slots[i].pest) {
-      batch.lines.push_back({msg("slot_infested", {{"n", i + 1}}), "warning"});
+      batch.lines.push_back({msg("slot_infested", {{"n", i + 1}}), LogStyle::warning});
       continue;
     }
     harvestOne(state, i, now, random, batch);

@@ -115,10 +115,10 @@ ClaimReadyResult claimReady(GameState& state, std::int64_t now, Random& random) 
     const ActionResult result = claimBurner(state, static_cast<std::int64_t>(i), now, random);
     if (!result.ok) continue;
     const bool burned = result.data.at("burned") != 0;
-    out.lines.push_back({*result.message, burned ? "warning" : "success"});
+    out.lines.push_back({*result.message, burned ? LogStyle::warning : LogStyle::success});
     if (!burned) ++out.count;
   }
-  if (out.lines.empty()) out.lines.push_back({msg("nothing_to_claim"), "dim"});
+  if (out.lines.empty()) out.lines.push_back({msg("nothing_to_claim"), LogStyle::dim});
   return out;
 }
 

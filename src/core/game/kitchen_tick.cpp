@@ -29,10 +29,10 @@ void noticeBurners(GameState& state, std::int64_t now, Random& random, LogLines&
                    {"emoji", recipeEmojiOr(job->recipeId)},
                    {"name", recipeName(job->recipeId)}};
     if (good) {
-      lines.push_back({msg("burner_ready", args), "warning"});
+      lines.push_back({msg("burner_ready", args), LogStyle::warning});
     } else {
       args.emplace_back("pct", cookSuccessPercent(state));
-      lines.push_back({msg("burner_burned", args), "error"});
+      lines.push_back({msg("burner_burned", args), LogStyle::error});
     }
   }
 }
@@ -52,7 +52,7 @@ void sendAwayHungry(GameState& state, std::int64_t now, bool recent, LogLines& l
     lines.push_back(
         {msg("customer_left",
              {{"face", c.face}, {"customer", c.name}, {"emoji", recipeEmojiOr(c.recipeId)}}),
-         "error"});
+         LogStyle::error});
     if (recent) {
       const std::int64_t before = state.kitchenRep;
       state.kitchenRep =
@@ -65,9 +65,9 @@ void sendAwayHungry(GameState& state, std::int64_t now, bool recent, LogLines& l
   if (departures > 0 && recent && loss > 0) {
     lines.push_back(
         {msg("kitchen_rep_lost", {{"n", departures}, {"lost", loss}, {"rep", state.kitchenRep}}),
-         "warning"});
+         LogStyle::warning});
   } else if (departures > 0 && !recent) {
-    lines.push_back({msg("kitchen_rep_offline_grace", {{"n", departures}}), "dim"});
+    lines.push_back({msg("kitchen_rep_offline_grace", {{"n", departures}}), LogStyle::dim});
   }
 }
 
@@ -84,7 +84,7 @@ void admitCustomer(GameState& state, std::int64_t now, Random& random, LogLines&
                                                 {"dish", recipeName(c->recipeId)},
                                                 {"qtyNote", qtyNote},
                                                 {"pay", c->pay}}),
-                       "system"});
+                       LogStyle::system});
     }
   }
   _scheduleNextCustomer(state, now, random);

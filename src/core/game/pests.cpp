@@ -33,7 +33,7 @@ LogLines tickShoo(GameState& state, std::int64_t now) {
     PlotSlot& plot = state.slots[i];
     if (plot.type != SlotType::plant || !finishShooIfDue(plot, now)) continue;
     state.stats.pestsCleared += 1;
-    lines.push_back({msg("shoo_done", {{"n", i + 1}}), "success"});
+    lines.push_back({msg("shoo_done", {{"n", i + 1}}), LogStyle::success});
   }
   return lines;
 }
@@ -51,7 +51,7 @@ LogLines maybeSpawnPests(GameState& state, std::int64_t now, Random& random) {
     if (random.nextDouble() >= chance) continue;
     plot.pest = true;
     lines.push_back(
-        {msg("pests_spawned", {{"emoji", slotPlantEmoji(plot)}, {"n", i + 1}}), "warning"});
+        {msg("pests_spawned", {{"emoji", slotPlantEmoji(plot)}, {"n", i + 1}}), LogStyle::warning});
   }
   return lines;
 }

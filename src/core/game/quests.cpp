@@ -40,7 +40,7 @@ std::int64_t eventCount(const QuestState& quest, const QuestEvent& event) {
 GameLogLine questNewLine(const QuestState& quest) {
   return {
       msg("quest_new", {{"label", quest.label}, {"reward", quest.reward}, {"xp", quest.xpReward}}),
-      "system"};
+      LogStyle::system};
 }
 
 namespace {
@@ -54,12 +54,12 @@ LogLines payOut(GameState& state, std::int64_t now) {
   const auto grant = grantFarmXp(state, xp);
   lines.push_back(
       {msg("quest_complete", {{"label", quest.label}, {"reward", quest.reward}, {"xp", xp}}),
-       "success"});
-  if (grant.leveled) lines.push_back({msg("level_up", {{"level", grant.level}}), "success"});
+       LogStyle::success});
+  if (grant.leveled) lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::success});
   beginQuestCooldown(state, now);
   lines.push_back({msg("quest_wait", {{"dur", formatDur(static_cast<double>(std::max<std::int64_t>(
                                                   0, state.questReadyAt - now)))}}),
-                   "system"});
+                   LogStyle::system});
   return lines;
 }
 
@@ -158,7 +158,7 @@ LogLines advanceQuest(GameState& state, const QuestEvent& event, std::int64_t no
   if (isQuestStateAchievable(state, quest)) {
     return {{msg("quest_progress",
                  {{"progress", quest.progress}, {"need", quest.need}, {"label", quest.label}}),
-             "dim"}};
+             LogStyle::dim}};
   }
   return {questNewLine(rollQuest(state, now, random))};
 }

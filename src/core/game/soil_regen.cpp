@@ -42,7 +42,7 @@ LogLines tickSoilRegen(GameState& state, std::int64_t now) {
     const SoilMoodDef& mood = getMood(plot);
     lines.push_back({msg("soil_recovered",
                          {{"n", index + 1}, {"emoji", mood.emoji}, {"name", moodName(mood.id)}}),
-                     "dim"});
+                     LogStyle::dim});
   }
   return lines;
 }
@@ -57,7 +57,7 @@ LogLines maybeBlessSoils(GameState& state, std::int64_t now, Random& random) {
     if (random.nextDouble() >= chance) continue;
     plot.moodId = "blessed";
     plot.moodAt = now;
-    lines.push_back({msg("soil_blessed", {{"n", index + 1}}), "warning"});
+    lines.push_back({msg("soil_blessed", {{"n", index + 1}}), LogStyle::warning});
   }
   return lines;
 }

@@ -23,7 +23,7 @@ void weatherStage(GameState& state, std::int64_t now, Random& random, LogLines& 
     lines.push_back({msg("weather_changed", {{"emoji", r.changed->emoji},
                                              {"name", weatherName(id)},
                                              {"blurb", weatherBlurb(id)}}),
-                     "system"});
+                     LogStyle::system});
   }
   append(lines, std::move(r.lines));
 }

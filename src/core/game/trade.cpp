@@ -173,7 +173,7 @@ SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random) {
   for (const std::string_view id : ownedStockIds(state)) {
     ActionResult sale = sellCrops(state, id, std::string("all"));
     if (!sale.ok) continue;
-    out.lines.push_back({*sale.message, "success"});
+    out.lines.push_back({*sale.message, LogStyle::success});
     const std::int64_t n = sale.data["sold"];
     for (GameLogLine& line : advanceQuest(state, sellEvent(id, n), now, random)) {
       out.lines.push_back(std::move(line));
@@ -183,9 +183,9 @@ SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random) {
     earned += sale.data["earned"];
   }
   if (out.sold <= 0) {
-    out.lines.push_back({msg("sold_all_empty"), "warning"});
+    out.lines.push_back({msg("sold_all_empty"), LogStyle::warning});
   } else if (kinds > 1) {
-    out.lines.push_back({msg("sold_all_summary", {{"n", out.sold}, {"earned", earned}}), "system"});
+    out.lines.push_back({msg("sold_all_summary", {{"n", out.sold}, {"earned", earned}}), LogStyle::system});
   }
   return out;
 }

@@ -55,7 +55,7 @@ std::string resolveHelpTopic(std::string_view word) {
 LogLines helpRowsToLines(std::span<const HelpRow> rows) {
   LogLines lines;
   lines.reserve(rows.size());
-  for (const HelpRow& row : rows) lines.push_back({std::string(row.text), std::string(row.style)});
+  for (const HelpRow& row : rows) lines.push_back({std::string(row.text), row.style});
   return lines;
 }
 
@@ -69,8 +69,8 @@ LogLines helpTopic(const GameMessages& catalogue, std::string_view word,
     return helpRowsToLines(page->lines);
   }
   return {
-      {catalogue.call("help_unknown_topic", {{"topic", word}}), "error"},
-      {catalogue.call("help_try"), "dim"},
+      {catalogue.call("help_unknown_topic", {{"topic", word}}), LogStyle::error},
+      {catalogue.call("help_try"), LogStyle::dim},
   };
 }
 

@@ -9,13 +9,14 @@
 
 #include "game/models/game_state.h"
 #include "l10n/messages.h"
+#include "util/log_style.h"
 
 namespace velmora {
 
 // One fixed line of a help page; an empty text is a blank line.
 struct HelpRow {
   std::string_view text;
-  std::string_view style;
+  LogStyle style;
 };
 
 // One topic of a page table and its lines.

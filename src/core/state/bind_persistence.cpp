@@ -27,7 +27,7 @@ std::unique_ptr<CommandContext> bootCommandContext(PersistStore& store,
   LoadedGame loaded = GameRepository(store).loadOrCreate(clock(), random);
   auto ctx = std::make_unique<CommandContext>(std::move(loaded.state), std::move(clock),
                                               std::move(random));
-  if (loaded.isNew) ctx->selectedSeed = "grass";
+  if (loaded.isNew) ctx->ui.selectedSeed = "grass";
   bindPersistence(*ctx, store);
   return ctx;
 }

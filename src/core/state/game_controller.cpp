@@ -76,7 +76,7 @@ void GameController::tick() {
 void GameController::writeStartupLines() {
   CommandContext& ctx = *context_;
   const std::int64_t now = ctx.clock();
-  ctx.log.log(msg("boot_online"), "system");
+  ctx.log.log(msg("boot_online"), LogStyle::system);
   const WeatherDef& weather = weatherInfo(ctx.state, now);
   ensureQuest(ctx.state, now, ctx.random());
   relocalizeQuest(ctx.state);
@@ -84,15 +84,15 @@ void GameController::writeStartupLines() {
   if (ctx.state.quest) {
     ctx.log.log(msg("boot_status",
                     {{"emoji", weather.emoji}, {"name", name}, {"label", ctx.state.quest->label}}),
-                "dim");
+                LogStyle::dim);
   } else {
     const auto wait = std::max<std::int64_t>(0, ctx.state.questReadyAt - now);
     ctx.log.log(msg("boot_status_wait", {{"emoji", weather.emoji},
                                          {"name", name},
                                          {"dur", formatDur(static_cast<double>(wait))}}),
-                "dim");
+                LogStyle::dim);
   }
-  ctx.log.log(msg("boot_save_file"), "dim");
+  ctx.log.log(msg("boot_save_file"), LogStyle::dim);
 }
 
 void GameController::checkForUpdate() {
@@ -100,7 +100,7 @@ void GameController::checkForUpdate() {
   std::weak_ptr<bool> alive = alive_;
   fetchNewerVersion(*http_, kSiteUrl, [this, alive](std::optional<std::string> version) {
     if (alive.expired() || !*alive.lock() || !version) return;
-    context_->log.log(msg("boot_update", {{"version", *version}, {"url", kSiteUrl}}), "system",
+    context_->log.log(msg("boot_update", {{"version", *version}, {"url", kSiteUrl}}), LogStyle::system,
                       std::string(kSiteUrl));
     notifyListeners();
   });
@@ -135,35 +135,35 @@ std::optional<std::string> GameController::autocomplete(std::string_view text) {
   return router_->autocomplete(text);
 }
 
-void GameController::setView(std::string view) {
-  context_->view = std::move(view);
+void GameController::setView(View value) {
+  context_->ui.view = value;
   notifyListeners();
 }
 
-void GameController::setShopMode(std::string mode) {
-  context_->shopMode = std::move(mode);
+void GameController::setShopMode(ShopMode value) {
+  context_->ui.shopMode = value;
   notifyListeners();
 }
 
-void GameController::setToolsMode(std::string mode) {
-  context_->toolsMode = std::move(mode);
+void GameController::setToolsMode(ToolsMode value) {
+  context_->ui.toolsMode = value;
   notifyListeners();
 }
 
-void GameController::setKitchenMode(std::string mode) {
-  context_->kitchenMode = std::move(mode);
+void GameController::setKitchenMode(KitchenMode value) {
+  context_->ui.kitchenMode = value;
   notifyListeners();
 }
 
 void GameController::selectSeed(std::optional<std::string> id) {
-  context_->selectedSeed = std::move(id);
+  context_->ui.selectedSeed = std::move(id);
   notifyListeners();
 }
 
 void GameController::toggleExpanded() {
   expanded_ = !expanded_;
   notifyListeners();
-  shell_.setOverlaySize(expanded_, context_->uiScale);
+  shell_.setOverlaySize(expanded_, context_->ui.uiScale);
 }
 
 void GameController::openExternalUrl() {
@@ -189,7 +189,7 @@ void GameController::onRefresh() {
 }
 
 void GameController::pruneEmptySelectedSeed() {
-  auto& seed = context_->selectedSeed;
+  auto& seed = context_->ui.selectedSeed;
   if (!seed || seed->empty()) return;
   const GameState& state = context_->state;
   const std::int64_t have =

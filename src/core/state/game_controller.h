@@ -64,10 +64,11 @@ class GameController {
   std::optional<std::string> historyDown();
   std::optional<std::string> autocomplete(std::string_view text);
 
-  void setView(std::string view);
-  void setShopMode(std::string mode);
-  void setToolsMode(std::string mode);
-  void setKitchenMode(std::string mode);
+  const UiState& ui() const { return context_->ui; }
+  void setView(View view);
+  void setShopMode(ShopMode mode);
+  void setToolsMode(ToolsMode mode);
+  void setKitchenMode(KitchenMode mode);
   void selectSeed(std::optional<std::string> id);
   void toggleExpanded();
 

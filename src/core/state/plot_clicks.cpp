@@ -46,7 +46,7 @@ void GameController::onSlotClick(int index) {
     return;
   }
   if (plot.type == SlotType::empty) {
-    const auto& seed = context_->selectedSeed;
+    const auto& seed = context_->ui.selectedSeed;
     if (!seed || seed->empty()) return;
     runCommand(*seed == "beehive" ? "hive " + n : "plant " + *seed + " " + n, false);
     return;
@@ -89,7 +89,7 @@ std::vector<StyledSpan> GameController::statusChipSpans() {
   auto green = [&](std::string text) { spans.push_back({std::move(text), kGreen, 500}); };
   plain(std::string(weather.emoji) + " ");
   green(std::to_string(state.credits) + "$");
-  plain(" · lv" + std::to_string(level) + " · " + selectionLabel(state, context_->selectedSeed));
+  plain(" · lv" + std::to_string(level) + " · " + selectionLabel(state, context_->ui.selectedSeed));
   if (const auto stock = bagTotal(state.inventory.stock); stock > 0) {
     plain(" · 🧺" + std::to_string(stock));
   }

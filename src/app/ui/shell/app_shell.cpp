@@ -21,7 +21,6 @@ namespace {
 constexpr double kCanvasWidth = 520;
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
-constexpr const char* kTabs[] = {"garden", "shop", "tools", "kitchen", "inv"};
 constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
 
 void roundedBox(QPainter& p, const QRect& r, double radius, const QColor& fill,
@@ -53,7 +52,7 @@ AppShell::AppShell(GameController& controller)
 }
 
 void AppShell::applyZoom() {
-  const int percent = controller_.context().uiScale;
+  const int percent = controller_.context().ui.uiScale;
   if (percent == zoomPercent_) return;
   zoomPercent_ = percent;
   Metrics::current().setZoomPercent(percent);
@@ -247,15 +246,15 @@ void AppShell::paintField(QPainter& p) {
 
 void AppShell::paintPlayPane(QPainter& p) {
   roundedBox(p, playRect(), 6, QColor::fromRgba(color::pane), QColor::fromRgba(color::rule));
-  const std::string& view = controller_.context().view;
+  const View view = controller_.ui().view;
   p.setFont(monoFont(10));
   for (int i = 0; i < 5; ++i) {
     const QRect tab = tabRect(i);
-    const bool selected = view == kTabs[i];
+    const bool selected = view == kViews[i];
     roundedBox(p, tab, 4, selected ? withOpacity(color::primary, 0.07) : QColor(0, 0, 0, 0),
                selected ? withOpacity(color::primary, 0.35) : QColor::fromRgba(color::rule));
     p.setPen(QColor::fromRgba(selected ? color::bright : color::dim));
-    p.drawText(tab, Qt::AlignCenter, msgText((std::string("tab_") + kTabs[i]).c_str()));
+    p.drawText(tab, Qt::AlignCenter, msgText(("tab_" + std::string(viewId(kViews[i]))).c_str()));
   }
 }
 
@@ -315,7 +314,7 @@ void AppShell::mousePressEvent(QMouseEvent* event) {
   if (!controller_.expanded()) return;
   for (int i = 0; i < 5; ++i) {
     if (tabRect(i).contains(pos)) {
-      controller_.setView(kTabs[i]);
+      controller_.setView(kViews[i]);
       return;
     }
   }

@@ -36,12 +36,21 @@ Metrics& Metrics::current() {
   return metrics;
 }
 
-QColor logColor(std::string_view style) {
-  if (style == "success") return QColor::fromRgba(color::primary);
-  if (style == "error") return QColor::fromRgba(color::error);
-  if (style == "warning") return QColor::fromRgba(color::warning);
-  if (style == "system") return QColor::fromRgba(color::secondary);
-  if (style == "cmd") return QColor::fromRgba(color::bright);
+QColor logColor(LogStyle style) {
+  switch (style) {
+    case LogStyle::success:
+      return QColor::fromRgba(color::primary);
+    case LogStyle::error:
+      return QColor::fromRgba(color::error);
+    case LogStyle::warning:
+      return QColor::fromRgba(color::warning);
+    case LogStyle::system:
+      return QColor::fromRgba(color::secondary);
+    case LogStyle::cmd:
+      return QColor::fromRgba(color::bright);
+    case LogStyle::dim:
+      break;
+  }
   return QColor::fromRgba(color::dim);
 }
 

@@ -8,9 +8,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "util/log_style.h"
+
 class QApplication;
 
 namespace velmora::ui {
+
+using velmora::LogStyle;
 
 namespace color {
 inline constexpr QRgb background = 0xFF0F1216;
@@ -29,7 +33,7 @@ inline constexpr QRgb pane = 0x80080A0D;
 }  // namespace color
 
 // The colour of a log style; any style not listed is drawn dim.
-QColor logColor(std::string_view style);
+QColor logColor(LogStyle style);
 
 // Logical units to pixels at the current zoom (100, 125, 150 or 175 %).
 class Metrics {

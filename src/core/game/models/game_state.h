@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/log_style.h"
+
 namespace velmora {
 
 // The kind of a plot. The save file writes the value's name.
@@ -174,7 +176,7 @@ struct GameState {
 
 struct GameLogLine {
   std::string text;
-  std::string style;
+  LogStyle style = LogStyle::dim;
   bool operator==(const GameLogLine&) const = default;
 };
 
