@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/args.h"
 #include "test_support.h"
 
 namespace velmora {
@@ -183,10 +184,10 @@ TEST(CommandRouter, UpperCaseNonAsciiWordIsLowerCasedBeforeLookup) {
 
 TEST(CommandRouter, ParseSlotUsesTheFieldSize) {
   Harness h;
-  EXPECT_EQ(h.router._parseSlot("24").index, 23);
+  EXPECT_EQ(parseSlotArg("24", h.ctx.state.slots.size()).index, 23);
   h.ctx.state.slots.resize(32);
-  EXPECT_EQ(h.router._parseSlot("32").index, 31);
-  EXPECT_EQ(h.router._parseSlot("33").index, -1);
+  EXPECT_EQ(parseSlotArg("32", h.ctx.state.slots.size()).index, 31);
+  EXPECT_EQ(parseSlotArg("33", h.ctx.state.slots.size()).index, -1);
 }
 
 TEST(TerminalLog, KeepsTheNewest200Lines) {
@@ -210,12 +211,19 @@ TEST(TerminalLog, ClearBumpsRevisionAndKeepsScrollState) {
   EXPECT_EQ(log.lines().size(), 1u);  // an empty text still counts as a line
 }
 
+// Without a store or a window every operation still runs: nothing is lost from the game and
+// the settings still apply.
 TEST(CommandContext, WorksWithoutHooks) {
   Harness h;
+  h.ctx.state.credits = 4242;
   h.ctx.save();
   h.ctx.wipe();
   h.ctx.refresh();
-  SUCCEED();
+  EXPECT_EQ(h.ctx.state.credits, 4242);
+  EXPECT_TRUE(h.ctx.setUiScale(150).ok);
+  EXPECT_EQ(h.ctx.getUiScale(), 150);
+  h.router.run("zoom 125");
+  EXPECT_EQ(h.ctx.getUiScale(), 125);
 }
 
 TEST(CommandContext, RefreshSavesBeforeRedrawing) {

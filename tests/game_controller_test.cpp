@@ -52,18 +52,43 @@ class FakeHttp final : public HttpClient {
   }
 };
 
+// A memory store that counts the writes reaching it.
+class CountingStore final : public PersistStore {
+ public:
+  explicit CountingStore(Clock clock) : inner_(std::move(clock)) {}
+  int gameSaves = 0;
+  int metaSaves = 0;
+  std::optional<GameState> loadGameState() override { return inner_.loadGameState(); }
+  Completion saveGameState(const GameState& state) override {
+    ++gameSaves;
+    return inner_.saveGameState(state);
+  }
+  Completion wipeGameState() override { return inner_.wipeGameState(); }
+  Json loadMeta() override { return inner_.loadMeta(); }
+  Completion saveMeta(const Json& meta) override {
+    ++metaSaves;
+    return inner_.saveMeta(meta);
+  }
+
+ private:
+  MemoryPersistStore inner_;
+};
+
 struct Fixture {
   std::int64_t now = 1'700'000'000'000;
   std::shared_ptr<RecordingChannel> window = std::make_shared<RecordingChannel>();
   std::shared_ptr<ManualTimer> timer = std::make_shared<ManualTimer>();
   std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
   std::unique_ptr<GameController> controller;
+  CountingStore* store = nullptr;
   int notified = 0;
 
   explicit Fixture(HttpResponse reply = {404, ""}) {
     http->response = std::move(reply);
     ControllerDeps deps;
-    deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
+    auto counting = std::make_unique<CountingStore>([this] { return now; });
+    store = counting.get();
+    deps.store = std::move(counting);
     deps.clock = [this] { return now; };
     deps.random = Random(8);
     deps.window = window;
@@ -174,6 +199,42 @@ TEST(Controller, QuietTickNotifiesButDoesNotSave) {
   f.timer->fire();
   EXPECT_EQ(f.notified, 1);
   EXPECT_FALSE(f.controller->store().loadGameState());
+}
+
+// One notification per command, after its answer is logged, so a listener never draws a
+// half-finished command; the language is written once.
+TEST(Controller, EachCommandNotifiesOnceAfterItsAnswer) {
+  struct Case {
+    const char* line;
+    int metaSaves;
+  };
+  for (const Case& c : {Case{"lang pl", 1}, Case{"shop buy carrot", 0}, Case{"quest", 0},
+                        Case{"stats", 0}, Case{"help", 0}}) {
+    SCOPED_TRACE(c.line);
+    LangScope en(AppLang::en);
+    Fixture f;
+    std::size_t linesSeen = 0;
+    f.controller->addListener([&] { linesSeen = f.controller->context().log.lines().size(); });
+    const int metaBefore = f.store->metaSaves;
+    f.controller->runCommand(c.line);
+    EXPECT_EQ(f.notified, 1);
+    EXPECT_EQ(linesSeen, f.controller->context().log.lines().size());
+    EXPECT_EQ(f.store->metaSaves - metaBefore, c.metaSaves);
+  }
+}
+
+TEST(Controller, TickThatLogsLinesSavesTheGame) {
+  Fixture f;
+  f.controller->context().ui.view = View::kitchen;
+  const std::size_t before = f.controller->context().log.lines().size();
+  const int savesBefore = f.store->gameSaves;
+  f.now += 6 * 60 * 60 * 1000;  // long enough for the weather and the first customer to change
+  f.timer->fire();
+  ASSERT_GT(f.controller->context().log.lines().size(), before);
+  EXPECT_GT(f.store->gameSaves, savesBefore);
+  const std::optional<GameState> saved = f.controller->store().loadGameState();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->kitchen, f.controller->state().kitchen);
 }
 
 TEST(Controller, ExpandToggleAndZoomResizeTheWindow) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/args.h"
+#include "l10n/durations.h"
 #include "test_support.h"
 
 namespace velmora {

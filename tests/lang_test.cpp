@@ -40,7 +40,7 @@ TEST(LangCommand, StatusQueriesStoreTheLanguageOnce) {
     h.router.run(line);
     EXPECT_EQ(h.rows().back(), "success|language: English (en) · options: en pl");
     EXPECT_EQ(hooks.persisted, 1);
-    EXPECT_EQ(hooks.refreshed, 1);
+    EXPECT_EQ(hooks.refreshed, 0);  // the redraw is the controller's one notification
     EXPECT_EQ(hooks.changed, 0);
   }
 }

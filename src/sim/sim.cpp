@@ -9,6 +9,7 @@
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {

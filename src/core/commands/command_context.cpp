@@ -4,12 +4,6 @@
 
 namespace velmora {
 
-Completion completedNow() {
-  std::promise<void> promise;
-  promise.set_value();
-  return promise.get_future().share();
-}
-
 CommandContext::CommandContext(GameState initial, Clock clock, Random random)
     : state(std::move(initial)), clock_(std::move(clock)), random_(std::move(random)) {}
 

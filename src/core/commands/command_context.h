@@ -11,15 +11,10 @@
 #include "commands/ui_state.h"
 #include "game/models/game_state.h"
 #include "platform/clock.h"
+#include "platform/completion.h"
 #include "platform/random_source.h"
 
 namespace velmora {
-
-// A completion: finishes when the operation it stands for has finished.
-using Completion = std::shared_future<void>;
-
-// A completion that has already finished.
-Completion completedNow();
 
 // The zoom percentages the window offers, in order.
 inline constexpr int kZoomOptions[] = {100, 125, 150, 175};

@@ -115,19 +115,13 @@ void CommandRouter::_dispatch(const std::string& word, const Args& args) {
   (this->*(entry->handler))(argsFor(entry->mode, args));
 }
 
-void CommandRouter::_log(std::string text, LogStyle style) {
-  ctx.log.log(std::move(text), style);
-}
+void CommandRouter::_log(std::string text, LogStyle style) { ctx.log.log(std::move(text), style); }
 
 void CommandRouter::_logLines(const LogLines& lines) {
   for (const GameLogLine& line : lines) ctx.log.log(line.text, line.style);
 }
 
 void CommandRouter::_refresh() { ctx.refresh(); }
-
-SlotArg CommandRouter::_parseSlot(std::string_view text) {
-  return parseSlotArg(text, ctx.state.slots.size());
-}
 
 void CommandRouter::_askConfirm(std::string question, std::function<void()> action, int slot,
                                 bool blast) {

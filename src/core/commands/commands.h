@@ -43,7 +43,6 @@ class CommandRouter {
   // Writes each line in order, in its own style.
   void _logLines(const LogLines& lines);
   void _refresh();
-  SlotArg _parseSlot(std::string_view text);
   void _askConfirm(std::string question, std::function<void()> action, int slot, bool blast);
   void _doConfirm();
   void _cancelPending(bool silent = false);

@@ -3,6 +3,7 @@
 
 #include "commands/commands.h"
 #include "l10n/messages.h"
+#include "util/numbers.h"
 
 #ifndef VELMORA_AUTHOR
 #define VELMORA_AUTHOR "Velmora team"

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/args.h"
 #include "commands/commands.h"
 #include "config/plants.h"
 #include "config/weather_items.h"
@@ -28,7 +29,8 @@ std::vector<int> plotsWhere(const GameState& state, Keep keep) {
   return out;
 }
 
-// Writes a rule's answer: its message in style LogStyle::success, or its error in style LogStyle::error.
+// Writes a rule's answer: its message in style LogStyle::success, or its error in style
+// LogStyle::error.
 bool logResult(CommandRouter& r, const ActionResult& result) {
   if (result.ok) {
     r._log(result.message.value_or(""), LogStyle::success);
@@ -49,12 +51,9 @@ std::optional<std::vector<int>> targetPlots(CommandRouter& r, const CommandRoute
     }
     return all;
   }
-  const SlotArg slot = r._parseSlot(args.front());
-  if (slot.error) {
-    r._log(*slot.error, LogStyle::error);
-    return std::nullopt;
-  }
-  return std::vector<int>{slot.index};
+  const std::optional<int> slot = readSlot(r.ctx, args.front());
+  if (!slot) return std::nullopt;
+  return std::vector<int>{*slot};
 }
 
 // The confirmed dig or blast: reads credits, charges and the plot only now.
@@ -94,12 +93,9 @@ void CommandRouter::_cmdPlant(const Args& args) {
       return;
     }
   } else {
-    const SlotArg slot = _parseSlot(args[1]);
-    if (slot.error) {
-      _log(*slot.error, LogStyle::error);
-      return;
-    }
-    index = slot.index;
+    const std::optional<int> slot = readSlot(ctx, args[1]);
+    if (!slot) return;
+    index = *slot;
   }
   if (logResult(*this, plantSeed(ctx.state, id, index, ctx.clock()))) _refresh();
 }
@@ -109,12 +105,9 @@ void CommandRouter::_cmdDig(const Args& args) {
     _log(msg("dig_usage"), LogStyle::error);
     return;
   }
-  const SlotArg slot = _parseSlot(args.front());
-  if (slot.error) {
-    _log(*slot.error, LogStyle::error);
-    return;
-  }
-  const int i = slot.index;
+  const std::optional<int> slot = readSlot(ctx, args.front());
+  if (!slot) return;
+  const int i = *slot;
   const PlotSlot& plot = ctx.state.slots[i];
   const ObstacleDef* def = getObstacle(plot);
   if (!def) {
@@ -165,12 +158,8 @@ void CommandRouter::_cmdHive(const Args& args) {
          LogStyle::dim);
     return;
   }
-  const SlotArg slot = _parseSlot(args.front());
-  if (slot.error) {
-    _log(*slot.error, LogStyle::error);
-    return;
-  }
-  if (logResult(*this, placeHive(ctx.state, slot.index))) _refresh();
+  const std::optional<int> slot = readSlot(ctx, args.front());
+  if (slot && logResult(*this, placeHive(ctx.state, *slot))) _refresh();
 }
 
 void CommandRouter::_cmdWater(const Args& args) {
@@ -192,12 +181,8 @@ void CommandRouter::_cmdFert(const Args& args) {
     _log(msg("fert_usage"), LogStyle::error);
     return;
   }
-  const SlotArg slot = _parseSlot(args.front());
-  if (slot.error) {
-    _log(*slot.error, LogStyle::error);
-    return;
-  }
-  if (logResult(*this, fertilizeSlot(ctx.state, slot.index, ctx.clock()))) _refresh();
+  const std::optional<int> slot = readSlot(ctx, args.front());
+  if (slot && logResult(*this, fertilizeSlot(ctx.state, *slot, ctx.clock()))) _refresh();
 }
 
 void CommandRouter::_cmdSpray(const Args& args) {

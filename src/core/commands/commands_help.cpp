@@ -7,8 +7,8 @@ namespace velmora {
 
 void CommandRouter::_cmdHelp(const Args& args) { runHelp(ctx, args); }
 
-// A kept answer (a switch or the status) relabels the quest, stores the language and redraws;
-// the game itself is saved with the next change.
+// A kept answer (a switch or the status) relabels the quest and stores the language once; the
+// game itself is saved with the next change.
 void CommandRouter::_cmdLang(const Args& args) {
   const std::optional<std::string_view> argument =
       args.empty() ? std::nullopt : std::optional<std::string_view>(args.front());
@@ -19,7 +19,6 @@ void CommandRouter::_cmdLang(const Args& args) {
       const Completion stored = ctx.onLangPersist();
       if (stored.valid()) stored.wait();
     }
-    if (ctx.onRefresh) ctx.onRefresh();
   }
   _log(result.message, result.ok ? LogStyle::success : LogStyle::error);
 }

@@ -5,6 +5,7 @@
 #include "game/kitchen.h"
 #include "game/quests.h"
 #include "l10n/messages.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {

@@ -3,28 +3,21 @@
 #include <map>
 #include <string>
 
+#include "commands/args.h"
 #include "commands/commands.h"
 #include "config/plants.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
+#include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/text.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::size_t kSoilNameWidth = 10;
-
-// `text` padded on the right with blanks to `width` characters (code points, not bytes).
-std::string padRight(std::string text, std::size_t width) {
-  std::size_t chars = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++chars;
-  }
-  if (chars < width) text.append(width - chars, ' ');
-  return text;
-}
 
 std::string soilStatusLine(const PlotSlot& plot) {
   switch (plot.type) {
@@ -71,13 +64,10 @@ void CommandRouter::_cmdForecast(const Args&) {
 // The whole field's soils and moods, or the soil of one plot; changes nothing.
 void CommandRouter::_cmdSoil(const Args& args) {
   if (!args.empty()) {
-    const SlotArg slot = _parseSlot(args.front());
-    if (slot.error) {
-      _log(*slot.error, LogStyle::error);
-      return;
-    }
-    const PlotSlot& plot = ctx.state.slots[static_cast<std::size_t>(slot.index)];
-    _log(msg("header_slot_soil", {{"n", slot.index + 1}}), LogStyle::system);
+    const std::optional<int> slot = readSlot(ctx, args.front());
+    if (!slot) return;
+    const PlotSlot& plot = ctx.state.slots[static_cast<std::size_t>(*slot)];
+    _log(msg("header_slot_soil", {{"n", *slot + 1}}), LogStyle::system);
     _log("  " + describeSoil(plot), LogStyle::success);
     _log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), LogStyle::dim);
     _log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), LogStyle::dim);

@@ -3,6 +3,7 @@
 
 #include "commands/commands.h"
 #include "game/quests.h"
+#include "l10n/durations.h"
 #include "l10n/messages.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ namespace velmora {
 void CommandRouter::_cmdQuest(const Args&) {
   const std::int64_t now = ctx.clock();
   GameState& state = ctx.state;
+  const std::optional<QuestState> before = state.quest;
   ensureQuest(state, now, ctx.random());
   if (!state.quest) {
     const auto left = std::max<std::int64_t>(0, state.questReadyAt - now);
@@ -22,7 +24,8 @@ void CommandRouter::_cmdQuest(const Args&) {
             {{"progress", q.progress}, {"need", q.need}, {"reward", q.reward}, {"xp", q.xpReward}}),
         LogStyle::dim);
   }
-  ctx.save();
+  // A quest rolled just now is kept; the report itself never waits for the disk.
+  if (state.quest != before) _refresh();
 }
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 
 #include "config/prices.h"
 #include "config/progression.h"
-#include "l10n/catalog.h"
 
 namespace velmora {
 namespace {
@@ -30,32 +29,6 @@ constexpr std::array<PlantRow, kPlantCount> kPlantRows = {{
     {"banana", 6, "🍌", 2760000},     {"avocado", 6, "🥑", 3300000},
     {"coconut", 7, "🥥", 4320000},
 }};
-
-constexpr EntityText kPlantNames[] = {
-    {"grass", "Grass", "Trawa"},
-    {"clover", "Clover", "Koniczyna"},
-    {"carrot", "Carrot", "Marchew"},
-    {"onion", "Onion", "Cebula"},
-    {"lettuce", "Lettuce", "Sałata"},
-    {"potato", "Potato", "Ziemniak"},
-    {"cucumber", "Cucumber", "Ogórek"},
-    {"tomato", "Tomato", "Pomidor"},
-    {"mushroom", "Mushroom", "Grzyb"},
-    {"pepper", "Pepper", "Papryka"},
-    {"corn", "Corn", "Kukurydza"},
-    {"eggplant", "Eggplant", "Bakłażan"},
-    {"strawberry", "Strawberry", "Truskawka"},
-    {"blueberry", "Blueberry", "Jagody"},
-    {"sunflower", "Sunflower", "Słonecznik"},
-    {"grape", "Grape", "Winogrono"},
-    {"apple", "Apple", "Jabłko"},
-    {"melon", "Melon", "Melon"},
-    {"pumpkin", "Pumpkin", "Dynia"},
-    {"peach", "Peach", "Brzoskwinia"},
-    {"banana", "Banana", "Banan"},
-    {"avocado", "Avocado", "Awokado"},
-    {"coconut", "Coconut", "Kokos"},
-};
 
 struct CompanionRow {
   std::string_view id;
@@ -152,7 +125,5 @@ std::span<const std::string_view> companionsOf(std::string_view id) {
   }
   return {};
 }
-
-std::span<const EntityText> plantNameTexts() { return kPlantNames; }
 
 }  // namespace velmora

@@ -34,8 +34,9 @@ inline constexpr std::array<IdValue<UnlockXp>, 25> kRecipeProgression = {{
 
 // The highest farmer level.
 inline constexpr int kMaxFarmerLevel = 35;
-// Experience (and any single grant of it) never exceeds 2^30.
-inline constexpr std::int64_t kFarmXpCap = 1073741824;
+// Experience, reputation and any single grant of them stay within 0..2^30.
+inline constexpr std::int64_t kValueCap = 1073741824;
+inline constexpr std::int64_t kFarmXpCap = kValueCap;
 // Levels from which a third and a fourth customer may wait at the counter.
 inline constexpr int kThirdCustomerLevel = 10;
 inline constexpr int kFourthCustomerLevel = 21;
@@ -52,6 +53,15 @@ inline const std::array<std::int64_t, kMaxFarmerLevel + 1>& farmerXpTable() {
     return out;
   }();
   return table;
+}
+
+// The largest serve experience among recipes unlocked at `level`; 0 when there is none.
+inline std::int64_t bestUnlockedDishXp(int level) {
+  std::int64_t best = 0;
+  for (const auto& [id, gate] : kRecipeProgression) {
+    if (gate.unlockLevel <= level && gate.xp > best) best = gate.xp;
+  }
+  return best;
 }
 
 }  // namespace velmora

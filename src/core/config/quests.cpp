@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/farmer.h"
+#include "config/progression.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "config/plants.h"
 #include "config/weather_items.h"
-#include "l10n/catalog.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -105,10 +104,6 @@ std::string resolveBuyId(std::optional<std::string_view> word) {
     if (alias.word == lower) return std::string(alias.id);
   }
   return lower;
-}
-
-std::string shopName(const ShopEntry& entry) {
-  return entry.kind == ShopKind::plant ? plantName(entry.id) : itemName(entry.id);
 }
 
 }  // namespace velmora

@@ -39,7 +39,5 @@ const ShopEntry* findShopEntry(std::span<const ShopEntry> shop, std::string_view
 // The catalogue id for a typed word: the lower-cased word, or the id it is an alias of.
 // A missing word reads as the empty text.
 std::string resolveBuyId(std::optional<std::string_view> word);
-// The row's plant or item name in the current language; the id when it has none.
-std::string shopName(const ShopEntry& entry);
 
 }  // namespace velmora

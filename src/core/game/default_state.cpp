@@ -12,6 +12,7 @@
 #include "game/quests.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
+#include "game/weather_forecast.h"
 
 namespace velmora {
 namespace {
@@ -65,8 +66,9 @@ GameState createDefaultState(std::int64_t now, Random& random) {
   state.slots = dealField(now, random);
   state.inventory = startingInventory();
   state.farmXp = 0;
-  state.kitchen.counter.nextAt = now + 40000;
-  state.weather = WeatherState{.id = "clear", .since = now, .nextAt = now + 300000, .forecast = {}};
+  state.kitchen.counter.nextAt = now + kFirstCustomerDelayMs;
+  state.weather =
+      WeatherState{.id = "clear", .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = {}};
   state.lastPestCheck = now;
   state.lastActiveAt = now;
   hydrate(state, now, &random);

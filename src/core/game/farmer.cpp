@@ -75,14 +75,6 @@ bool itemUnlocked(const GameState& state, std::string_view itemId) {
   return farmerLevel(state) >= item->level;
 }
 
-std::int64_t bestUnlockedDishXp(int level) {
-  std::int64_t best = 0;
-  for (const auto& [id, gate] : kRecipeProgression) {
-    if (gate.unlockLevel <= level) best = std::max(best, gate.xp);
-  }
-  return best;
-}
-
 double harvestCritChanceForTier(int tier) { return (1 + std::max(tier, 0)) / 100.0; }
 
 int maxCustomers(int level) {

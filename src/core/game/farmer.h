@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/progression.h"
 #include "game/models/game_state.h"
 
 namespace velmora {
@@ -39,8 +40,6 @@ XpProgress xpProgress(const GameState& state);
 bool plantUnlocked(const GameState& state, std::string_view plantId);
 bool itemUnlocked(const GameState& state, std::string_view itemId);
 
-// The largest serve experience among recipes unlocked at `level`; 0 when there is none.
-std::int64_t bestUnlockedDishXp(int level);
 // The chance of a critical harvest with the given harvest-skill tier: (1 + tier) %.
 double harvestCritChanceForTier(int tier);
 // How many customers may wait at the counter at once: 2, 3 from level 10, 4 from level 21.

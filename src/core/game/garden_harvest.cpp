@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/progression.h"
 #include "game/farmer.h"
 #include "game/garden.h"
 #include "game/grow.h"
@@ -13,8 +14,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr std::int64_t kMaxXp = 1073741824;
 
 // ⌈y × num ÷ den⌉ for y ≥ 0, exact in whole numbers.
 std::int64_t ceilScaled(std::int64_t y, std::int64_t num, std::int64_t den) {
@@ -52,12 +51,13 @@ void harvestOne(GameState& state, int index, std::int64_t now, Random& random, B
   state.slots[index] = makeEmptyPlot(plot.soilId, plot.moodId, now);
   addStock(state, def.id, out.units);
   state.harvested += 1;
-  const HarvestXpResult grant = grantFarmXp(state, std::clamp<std::int64_t>(def.xp, 1, kMaxXp));
+  const HarvestXpResult grant = grantFarmXp(state, std::clamp<std::int64_t>(def.xp, 1, kFarmXpCap));
   out.xp = grant.xp;
   batch.plantIds.emplace_back(def.id);
   batch.crops += out.units;
   batch.lines.push_back(harvestLine(def, plot, out));
-  if (grant.leveled) batch.lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::warning});
+  if (grant.leveled)
+    batch.lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::warning});
 }
 
 }  // namespace

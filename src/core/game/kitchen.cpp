@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kThirdBurnerLevel = 13;
 constexpr int kFourthBurnerLevel = 24;
-constexpr std::int64_t kFirstCustomerDelayMs = 40000;
 
 std::string_view plantEmojiOr(std::string_view plantId, std::string_view fallback) {
   const PlantDef* plant = findPlant(plantId);

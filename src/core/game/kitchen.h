@@ -9,14 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "config/progression.h"
 #include "config/recipes.h"
 #include "game/models/game_state.h"
 #include "platform/random_source.h"
 
 namespace velmora {
 
+// The first customer arrives this long after the kitchen opens.
+inline constexpr std::int64_t kFirstCustomerDelayMs = 40000;
+
 // The kitchen reputation never leaves 0..2^30.
-inline constexpr std::int64_t kKitchenRepCap = std::int64_t{1} << 30;
+inline constexpr std::int64_t kKitchenRepCap = kValueCap;
 // Customers leaving after a longer absence than this cost no reputation.
 inline constexpr std::int64_t kKitchenGraceMs = 14'400'000;
 

@@ -6,6 +6,7 @@
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "game/weather_forecast.h"
+#include "l10n/durations.h"
 #include "l10n/messages.h"
 
 namespace velmora {

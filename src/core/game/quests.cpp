@@ -5,6 +5,7 @@
 #include "game/farmer.h"
 #include "game/garden.h"
 #include "l10n/catalog.h"
+#include "l10n/durations.h"
 #include "l10n/messages.h"
 
 namespace velmora {
@@ -55,7 +56,8 @@ LogLines payOut(GameState& state, std::int64_t now) {
   lines.push_back(
       {msg("quest_complete", {{"label", quest.label}, {"reward", quest.reward}, {"xp", xp}}),
        LogStyle::success});
-  if (grant.leveled) lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::success});
+  if (grant.leveled)
+    lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::success});
   beginQuestCooldown(state, now);
   lines.push_back({msg("quest_wait", {{"dur", formatDur(static_cast<double>(std::max<std::int64_t>(
                                                   0, state.questReadyAt - now)))}}),

@@ -20,10 +20,10 @@ void weatherStage(GameState& state, std::int64_t now, Random& random, LogLines& 
   WeatherRotateResult r = maybeRotateWeather(state, now, random);
   if (r.changed) {
     const std::string id(r.changed->id);
-    lines.push_back({msg("weather_changed", {{"emoji", r.changed->emoji},
-                                             {"name", weatherName(id)},
-                                             {"blurb", weatherBlurb(id)}}),
-                     LogStyle::system});
+    lines.push_back(
+        {msg("weather_changed",
+             {{"emoji", r.changed->emoji}, {"name", weatherName(id)}, {"blurb", weatherBlurb(id)}}),
+         LogStyle::system});
   }
   append(lines, std::move(r.lines));
 }
@@ -37,6 +37,18 @@ void questStage(GameState& state, std::int64_t now, Random& random, LogLines& li
 }
 
 }  // namespace
+
+SettleResult settleShownState(GameState& state, std::int64_t now, Random& random,
+                              bool resolveBurners) {
+  const KitchenState kitchenBefore = state.kitchen;
+  const std::optional<QuestState> questBefore = state.quest;
+  SettleResult out;
+  ensureKitchen(state, now);
+  if (resolveBurners) resolveReadyBurners(state, now, random);
+  questStage(state, now, random, out.lines);
+  out.changed = state.kitchen != kitchenBefore || state.quest != questBefore;
+  return out;
+}
 
 LogLines tickWorldSystems(GameState& state, std::int64_t now, Random& random) {
   LogLines lines;

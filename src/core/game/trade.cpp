@@ -12,6 +12,7 @@
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/numbers.h"
 
 namespace velmora {
 namespace {
@@ -185,7 +186,8 @@ SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random) {
   if (out.sold <= 0) {
     out.lines.push_back({msg("sold_all_empty"), LogStyle::warning});
   } else if (kinds > 1) {
-    out.lines.push_back({msg("sold_all_summary", {{"n", out.sold}, {"earned", earned}}), LogStyle::system});
+    out.lines.push_back(
+        {msg("sold_all_summary", {{"n", out.sold}, {"earned", earned}}), LogStyle::system});
   }
   return out;
 }

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "config/progression.h"
 #include "config/upgrades.h"
 #include "game/farmer.h"
 #include "game/garden.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
+#include "l10n/durations.h"
 #include "l10n/messages.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kCalendarId = "weathercal";
-constexpr std::int64_t kMaxTimeLeftMs = 1073741824;
 
 // The owned calendar tier's row, or nullptr without a calendar.
 const UpgradeTierDef* calendarTier(const GameState& state) {
@@ -44,10 +45,14 @@ GameState& ensureMeta(GameState& state, std::int64_t now) {
   return state;
 }
 
-const WeatherDef& weatherInfo(GameState& state, std::int64_t now) {
-  ensureMeta(state, now);
+const WeatherDef& currentWeather(const GameState& state) {
   const WeatherDef* def = findWeather(state.weather.id);
   return def ? *def : *findWeather("clear");
+}
+
+const WeatherDef& weatherInfo(GameState& state, std::int64_t now) {
+  ensureMeta(state, now);
+  return currentWeather(state);
 }
 
 void ensureWeatherForecast(GameState& state, Random& random) {
@@ -108,7 +113,7 @@ std::string formatForecastChain(const std::vector<std::string>& ids) {
 }
 
 std::int64_t weatherTimeLeft(const GameState& state, std::int64_t now) {
-  return std::clamp<std::int64_t>(state.weather.nextAt - now, 0, kMaxTimeLeftMs);
+  return std::clamp<std::int64_t>(state.weather.nextAt - now, 0, kValueCap);
 }
 
 std::vector<std::string> forecastStatusLines(GameState& state, std::int64_t now, Random& random) {

@@ -44,6 +44,8 @@ WeatherRotateResult maybeRotateWeather(GameState& state, std::int64_t now, Rando
 
 // The current weather's row after ensureMeta.
 const WeatherDef& weatherInfo(GameState& state, std::int64_t now);
+// The weather now shown, without repairing anything: "clear" for an id the table lacks.
+const WeatherDef& currentWeather(const GameState& state);
 
 // The forecast's emojis joined with " → ", or "—" when it is empty.
 std::string formatForecastChain(const std::vector<std::string>& ids);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/shops.h"
 #include "l10n/app_lang.h"
 
 namespace velmora {
@@ -43,6 +44,8 @@ const std::string_view* findEntityText(EntityKind kind, std::string_view id, App
 std::string plantName(std::string_view id);
 std::string recipeName(std::string_view id);
 std::string itemName(std::string_view id);
+// The shop row's plant or item name in the current language; the id when it has none.
+std::string shopName(const ShopEntry& entry);
 std::string upgradeName(std::string_view id);
 std::string soilName(std::string_view id);
 std::string moodName(std::string_view id);

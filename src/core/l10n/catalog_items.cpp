@@ -29,4 +29,8 @@ constexpr EntityText kBlurbs[] = {
 std::span<const EntityText> itemNameTexts() { return kNames; }
 std::span<const EntityText> itemBlurbTexts() { return kBlurbs; }
 
+std::string shopName(const ShopEntry& entry) {
+  return entry.kind == ShopKind::plant ? plantName(entry.id) : itemName(entry.id);
+}
+
 }  // namespace velmora

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/clicks.h"
 #include "game/garden.h"
 #include "game/inventory.h"
+#include "game/pests.h"
 #include "game/quests.h"
 #include "game/systems.h"
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
+#include "l10n/durations.h"
 #include "l10n/l10n.h"
 #include "l10n/messages.h"
 #include "state/bind_persistence.h"
@@ -38,24 +41,18 @@ std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
 GameController::~GameController() {
   *alive_ = false;
   if (timer_) timer_->stop();
-  if (L10n::onLangChanged()) L10n::onLangChanged() = nullptr;
   if (store_) store_->drain();
 }
 
 void GameController::installHooks() {
-  context_->onRefresh = [this] { onRefresh(); };
+  // A command's redraw is the one notification runCommand sends after the command's lines.
   context_->onUiScale = [this](int percent) {
-    notifyListeners();
     shell_.setOverlaySize(expanded_, percent);
     return completedNow();
   };
   context_->onLangPersist = [this] {
     saveLangToStore(*store_);
     return completedNow();
-  };
-  L10n::onLangChanged() = [this](AppLang) {
-    saveLangToStore(*store_);
-    notifyListeners();
   };
 }
 
@@ -100,8 +97,8 @@ void GameController::checkForUpdate() {
   std::weak_ptr<bool> alive = alive_;
   fetchNewerVersion(*http_, kSiteUrl, [this, alive](std::optional<std::string> version) {
     if (alive.expired() || !*alive.lock() || !version) return;
-    context_->log.log(msg("boot_update", {{"version", *version}, {"url", kSiteUrl}}), LogStyle::system,
-                      std::string(kSiteUrl));
+    context_->log.log(msg("boot_update", {{"version", *version}, {"url", kSiteUrl}}),
+                      LogStyle::system, std::string(kSiteUrl));
     notifyListeners();
   });
 }
@@ -180,12 +177,31 @@ void GameController::addListener(std::function<void()> listener) {
 }
 
 void GameController::notifyListeners() {
+  if (listeners_.empty()) return;
+  settle();
   for (const auto& listener : listeners_) listener();
 }
 
-void GameController::onRefresh() {
-  pruneEmptySelectedSeed();
-  notifyListeners();
+void GameController::settle() {
+  CommandContext& ctx = *context_;
+  const bool cookShown = ctx.ui.view == View::kitchen && ctx.ui.kitchenMode == KitchenMode::cook;
+  const SettleResult r = settleShownState(ctx.state, ctx.clock(), ctx.random(), cookShown);
+  for (const GameLogLine& line : r.lines) ctx.log.log(line.text, line.style);
+  if (r.changed) store_->saveGameState(ctx.state);
+}
+
+std::vector<StyledSpan> GameController::statusChipSpans() const {
+  return statusChips(context_->state, context_->ui.selectedSeed, context_->clock());
+}
+
+void GameController::onSlotClick(int index) {
+  GameState& state = context_->state;
+  if (index < 0 || index >= static_cast<int>(state.slots.size())) return;
+  const std::int64_t now = context_->clock();
+  // A shoo whose time is over ends here, as it would at the next tick.
+  if (state.slots[index].type == SlotType::plant) finishShooIfDue(state.slots[index], now);
+  const auto click = plotClick(state, index, context_->ui.selectedSeed, now);
+  if (click) runCommand(click->line, click->echo);
 }
 
 void GameController::pruneEmptySelectedSeed() {

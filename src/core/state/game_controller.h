@@ -11,6 +11,7 @@
 
 #include "commands/command_context.h"
 #include "commands/commands.h"
+#include "game/chips.h"
 #include "platform/desktop_shell.h"
 #include "platform/services.h"
 #include "state/persist_store.h"
@@ -34,14 +35,6 @@ struct ControllerDeps {
   std::shared_ptr<TickTimer> timer;
   std::shared_ptr<HttpClient> http;  // none: no update check
   UrlOpener openUrl;
-};
-
-// One run of styled text in the title bar's status chips.
-struct StyledSpan {
-  std::string text;
-  std::uint32_t color = 0xFF484F58;
-  int weight = 400;
-  bool operator==(const StyledSpan&) const = default;
 };
 
 class GameController {
@@ -74,14 +67,18 @@ class GameController {
 
   // The one command a click on plot `index` (0-based) stands for.
   void onSlotClick(int index);
-  // The title bar's status chips. May roll a due quest or size the kitchen.
-  std::vector<StyledSpan> statusChipSpans();
+  // The title bar's status chips, read from the game as it is.
+  std::vector<StyledSpan> statusChipSpans() const;
   // Opens the project's web site.
   void openExternalUrl();
 
-  // Listeners run, in order, after every command, tick and selection change.
+  // Listeners run, in order, once after every command, tick and selection change. When any
+  // listener is installed, what is shown is settled first (see settle).
   void addListener(std::function<void()> listener);
   void notifyListeners();
+  // Makes current what a front end shows (kitchen size, a due quest, finished burners while
+  // the cook list is open), logging and saving any change. Runs before each notification.
+  void settle();
 
   // One firing of the world tick (the timer calls it every second).
   void tick();
@@ -92,7 +89,6 @@ class GameController {
   void startTick();
   void writeStartupLines();
   void checkForUpdate();
-  void onRefresh();
   void pruneEmptySelectedSeed();
 
   std::unique_ptr<PersistStore> store_;

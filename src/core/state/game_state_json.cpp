@@ -7,14 +7,15 @@
 #include "config/weather_items.h"
 #include "game/default_state.h"
 #include "game/garden.h"
+#include "game/kitchen.h"
 #include "game/soil.h"
+#include "game/weather_forecast.h"
 #include "l10n/messages.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::int64_t kRepCap = 1073741824;
 
 const Json* member(const Json& object, std::string_view key) {
   if (!object.is_object()) return nullptr;
@@ -154,7 +155,7 @@ PlotSlot readPlot(const Json& p, std::int64_t now) {
 
 KitchenState readKitchen(const Json* k, std::int64_t now) {
   KitchenState kitchen;
-  kitchen.counter.nextAt = now + 40000;
+  kitchen.counter.nextAt = now + kFirstCustomerDelayMs;
   if (!k || !k->is_object()) return kitchen;
   kitchen.burners.clear();
   if (const Json* burners = member(*k, "burners"); burners && burners->is_array()) {
@@ -178,7 +179,7 @@ KitchenState readKitchen(const Json* k, std::int64_t now) {
   if (kitchen.burners.empty()) kitchen.burners.resize(2);
   const Json* counter = member(*k, "counter");
   if (!counter || !counter->is_object()) return kitchen;
-  kitchen.counter.nextAt = intOr(*counter, "nextAt", now + 40000);
+  kitchen.counter.nextAt = intOr(*counter, "nextAt", now + kFirstCustomerDelayMs);
   const Json* customers = member(*counter, "customers");
   if (!customers || !customers->is_array()) return kitchen;
   for (const Json& c : *customers) {
@@ -198,11 +199,12 @@ KitchenState readKitchen(const Json* k, std::int64_t now) {
 }
 
 WeatherState readWeather(const Json* w, std::int64_t now) {
-  WeatherState weather{.id = "clear", .since = now, .nextAt = now + 300000, .forecast = {}};
+  WeatherState weather{
+      .id = "clear", .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = {}};
   if (!w || !w->is_object()) return weather;
   weather.id = textOr(*w, "id", "clear");
   weather.since = intOr(*w, "since", now);
-  weather.nextAt = intOr(*w, "nextAt", now + 300000);
+  weather.nextAt = intOr(*w, "nextAt", now + kWeatherPeriodMs);
   if (const Json* forecast = member(*w, "forecast"); forecast && forecast->is_array()) {
     for (const Json& entry : *forecast) {
       std::string id = textForm(&entry);
@@ -375,7 +377,7 @@ std::optional<GameState> parseStateUnhydrated(const Json& object, std::int64_t n
   state.stats = readStats(member(object, "stats"));
   state.lastPestCheck = intOr(object, "lastPestCheck", now);
   state.upgrades = readUpgrades(member(object, "upgrades"));
-  state.kitchenRep = std::clamp<std::int64_t>(intOr(object, "kitchenRep", 0), 0, kRepCap);
+  state.kitchenRep = std::clamp<std::int64_t>(intOr(object, "kitchenRep", 0), 0, kKitchenRepCap);
   const Json* lastActive = member(object, "lastActiveAt");
   state.lastActiveAt = present(lastActive) ? asInt(lastActive, now) : now;
   state.questReadyAt = intOr(object, "questReadyAt", 0);

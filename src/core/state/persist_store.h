@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "commands/command_context.h"
 #include "game/models/game_state.h"
+#include "platform/completion.h"
 #include "state/game_state_json.h"
 
 namespace velmora {

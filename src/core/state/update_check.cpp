@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/garden.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {

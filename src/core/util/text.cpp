@@ -135,4 +135,20 @@ std::vector<std::string> splitWords(std::string_view text) {
   return pieces;
 }
 
+std::size_t textUnits(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) ++units;  // the first byte of a code point
+    if ((byte & 0xF8) == 0xF0) ++units;  // a code point beyond the BMP takes two units
+  }
+  return units;
+}
+
+std::string padRight(std::string text, std::size_t width) {
+  const std::size_t units = textUnits(text);
+  if (units < width) text.append(width - units, ' ');
+  return text;
+}
+
 }  // namespace velmora

@@ -21,4 +21,11 @@ std::vector<std::string> splitWhitespace(std::string_view text);
 // Splits a trimmed, non-empty text at every run of white space (no empty pieces).
 std::vector<std::string> splitWords(std::string_view text);
 
+// The length of `text` in UTF-16 code units, the unit in which report columns are counted (an
+// emoji beyond the Basic Multilingual Plane takes two, as it takes two columns on screen).
+std::size_t textUnits(std::string_view text);
+
+// `text` extended with spaces on the right to `width` units; a longer text is kept whole.
+std::string padRight(std::string text, std::size_t width);
+
 }  // namespace velmora

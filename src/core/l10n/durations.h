@@ -1,0 +1,12 @@
+// Durations as the player reads them.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// A duration such as "45s", "1m30s", "20m" or "2h5m" in the current language; seconds round up,
+// and a negative or NaN duration reads as "0s".
+std::string formatDur(double ms);
+
+}  // namespace velmora
