@@ -6,27 +6,16 @@
 
 #include "game/garden.h"
 #include "l10n/l10n.h"
+#include "sim/sim_panel.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
+#include "state/taps.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {
 namespace {
-
-std::string escapeBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::string textAfterFirstSpace(std::string_view line) {
   const auto space = line.find(' ');
@@ -136,6 +125,15 @@ void Sim::directive(std::string_view line) {
          << "\n";
   } else if (name == "@load" && words.size() >= 2) {
     loadSave(trimSpace(textAfterFirstSpace(line)));
+  } else if (name == "@panel" && words.size() == 1) {
+    printPanel(out_, c);
+  } else if (name == "@tap" && words.size() >= 2) {
+    const std::span<const std::string> target(words.begin() + 1, words.end());
+    if (const std::optional<Tap> tap = findTapTarget(c, target)) {
+      runTap(c, *tap);
+    } else {
+      out_ << "sim\tno such target\n";
+    }
   } else if (name == "@lang" && words.size() == 1) {
     out_ << "lang\t" << langCode(L10n::current()) << "\n";
   } else {

@@ -31,6 +31,7 @@ MessageTable weatherMessages();
 MessageTable helpMessages();
 MessageTable appMessages();
 MessageTable uiMessages();
+MessageTable gardenViewMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();
