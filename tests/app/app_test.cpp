@@ -15,6 +15,7 @@
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/views/garden_widget.h"
 
 namespace velmora::ui {
 namespace {
@@ -145,6 +146,51 @@ TEST_F(AppTest, FramesScaleWithTheZoom) {
     const QPixmap frame = app->shell->grab();
     EXPECT_EQ(frame.size(), QSize(520 * zoom / 100, 540 * zoom / 100)) << zoom;
     frame.save(out + QString("/velmora-frame-%1.png").arg(zoom));
+  }
+  app->controller->runCommand("zoom 100", true);
+}
+
+TEST_F(AppTest, ClickOnAPaintedCellClicksThatPlot) {
+  GameState& state = app->controller->state();
+  for (PlotSlot& plot : state.slots) plot = PlotSlot{};
+  state.slots[5] = PlotSlot::obstacle("loam", "fresh", 0, "stone");
+  app->controller->setView(View::garden);
+  QApplication::processEvents();
+  GardenWidget& garden = app->shell->gardenWidget();
+  ASSERT_TRUE(garden.isVisible());
+  QTest::mouseClick(&garden, Qt::LeftButton, {}, garden.cellRect(5).center());
+  const auto& lines = app->controller->context().log.lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 3].text, "$ dig 6");
+}
+
+TEST_F(AppTest, ClickOnARailEntrySelectsItAndLogsDim) {
+  app->controller->state().inventory.stock.set("carrot", 3);
+  app->controller->selectSeed(std::nullopt);
+  app->controller->setView(View::garden);
+  QApplication::processEvents();
+  GardenWidget& garden = app->shell->gardenWidget();
+  const auto& entries = garden.model().rail.entries;
+  const auto carrot = std::find_if(entries.begin(), entries.end(),
+                                   [](const RailEntry& e) { return e.id == "carrot"; });
+  ASSERT_NE(carrot, entries.end());
+  const int index = static_cast<int>(carrot - entries.begin());
+  QTest::mouseClick(&garden, Qt::LeftButton, {}, garden.railEntryRect(index).center());
+  EXPECT_EQ(app->controller->ui().selectedSeed, "carrot");
+  EXPECT_EQ(lastLine().text, "ready to plant: 🥕 Carrot");
+  EXPECT_EQ(lastLine().style, LogStyle::dim);
+  EXPECT_TRUE(garden.model().rail.entries[index].selected);  // redrawn from the notification
+}
+
+TEST_F(AppTest, GridBoxScalesWithTheZoom) {
+  app->controller->setView(View::garden);
+  for (int zoom : {100, 175}) {
+    app->controller->runCommand("zoom " + std::to_string(zoom), true);
+    QApplication::processEvents();
+    const QRect grid = app->shell->gardenWidget().gridRect();
+    EXPECT_EQ(grid.size(), QSize(px(293), px(108))) << zoom;
+    EXPECT_EQ(grid.width(), zoom == 100 ? 293 : 513) << zoom;
+    EXPECT_TRUE(app->shell->gardenWidget().rect().contains(grid)) << zoom;
   }
   app->controller->runCommand("zoom 100", true);
 }

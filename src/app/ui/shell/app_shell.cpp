@@ -14,6 +14,7 @@
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/views/garden_widget.h"
 
 namespace velmora::ui {
 namespace {
@@ -42,6 +43,7 @@ AppShell::AppShell(GameController& controller)
   setFocusPolicy(Qt::NoFocus);
   field_ = new CommandField(controller, this);
   terminal_ = new TerminalPane(controller.context().log, this);
+  garden_ = new GardenWidget(controller, this);
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
@@ -58,6 +60,7 @@ void AppShell::applyZoom() {
   Metrics::current().setZoomPercent(percent);
   field_->setFont(monoFont(13));
   terminal_->setFont(monoFont(12));
+  garden_->rescale();
 }
 
 void AppShell::refresh() {
@@ -65,7 +68,9 @@ void AppShell::refresh() {
   const bool expanded = controller_.expanded();
   field_->setVisible(expanded);
   terminal_->setVisible(expanded);
+  garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
+  if (garden_->isVisible()) garden_->refresh();
   if (expanded && !wasExpanded_) {
     terminal_->restore();
     field_->setFocus(Qt::OtherFocusReason);
@@ -139,6 +144,7 @@ void AppShell::layoutChildren() {
   const int promptWidth = QFontMetrics(monoFont(13)).horizontalAdvance("pm~/jobs$") + px(8) * 3;
   field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
   terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
+  garden_->setGeometry(playBodyRect());
 }
 
 void AppShell::resizeEvent(QResizeEvent*) {

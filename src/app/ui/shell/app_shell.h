@@ -15,6 +15,7 @@ class GameController;
 namespace velmora::ui {
 
 class CommandField;
+class GardenWidget;
 class TerminalPane;
 
 class AppShell final : public QWidget {
@@ -28,6 +29,7 @@ class AppShell final : public QWidget {
 
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
+  GardenWidget& gardenWidget() { return *garden_; }
 
   // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
   QRect dotRect(int index) const;
@@ -62,6 +64,7 @@ class AppShell final : public QWidget {
   GameController& controller_;
   CommandField* field_;
   TerminalPane* terminal_;
+  GardenWidget* garden_;
   int zoomPercent_ = 0;
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;
