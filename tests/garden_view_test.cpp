@@ -64,7 +64,7 @@ TEST(GardenRail, PlantsInCatalogueOrderThenTheHive) {
       "replant\nclick to lock for planting · click again to clear");
   EXPECT_EQ(lines(rail.entries[2].tip).front(), "🐝 Hive · stock ×1");
   EXPECT_EQ(lines(rail.entries[2].tip).back(), "click to lock for placing · click again to clear");
-  EXPECT_EQ(rail.entries[2].tap, (Tap{TapKind::seed, 0, "beehive"}));
+  EXPECT_EQ(rail.entries[2].tap, (Tap{TapKind::seed, 0, "beehive", {}, {}}));
 }
 
 TEST(GardenRail, TheLineOfASeedTap) {
@@ -99,7 +99,7 @@ TEST(GardenRail, TappingTwiceClearsTheSelection) {
   controller->state().inventory.stock.set("carrot", 2);
   int notified = 0;
   controller->addListener([&] { ++notified; });
-  const Tap tap{TapKind::seed, 0, "carrot"};
+  const Tap tap{TapKind::seed, 0, "carrot", {}, {}};
   runTap(*controller, tap);
   EXPECT_EQ(controller->ui().selectedSeed, "carrot");
   EXPECT_EQ(controller->context().log.lines().back().text, "ready to plant: 🥕 Carrot");
@@ -259,7 +259,7 @@ TEST(GardenCells, SignMetaBarAndLookByPlotKind) {
     if (c.bar) EXPECT_NEAR(*cell.bar, *c.bar, 1e-9);
     EXPECT_EQ(cell.decor.border, c.border);
     EXPECT_EQ(cell.shooHand, c.hand);
-    EXPECT_EQ(cell.tap, (Tap{TapKind::plot, c.index, ""}));
+    EXPECT_EQ(cell.tap, (Tap{TapKind::plot, c.index, "", {}, {}}));
   }
   EXPECT_EQ(view.cells[2].decor.top, 0xFF1A1210u);
   EXPECT_EQ(view.cells[16].soilEmoji, "🟨");

@@ -71,6 +71,7 @@ Sim::Sim(const SimOptions& options, std::ostream& out)
   deps.random = options.seed ? Random(*options.seed) : Random();
   deps.platformLang = options.platformLang;
   deps.window = std::make_shared<NullWindowChannel>();
+  deps.shiftHeld = [this] { return shiftHeld_; };
   // No timer: the clock and the world tick move only by @advance and @tick.
   // The start-up lines are written during boot, before the log taps exist: print them after.
   controller_ = GameController::boot(std::move(deps));
@@ -129,8 +130,11 @@ void Sim::directive(std::string_view line) {
     printPanel(out_, c);
   } else if (name == "@tap" && words.size() >= 2) {
     const std::span<const std::string> target(words.begin() + 1, words.end());
-    if (const std::optional<Tap> tap = findTapTarget(c, target)) {
+    const bool shift = target.size() == 3 && target[0] == "row" && target[2] == "shift";
+    if (const std::optional<Tap> tap = findTapTarget(c, target.first(shift ? 2 : target.size()))) {
+      shiftHeld_ = shift;
       runTap(c, *tap);
+      shiftHeld_ = false;
     } else {
       out_ << "sim\tno such target\n";
     }

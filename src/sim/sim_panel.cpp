@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "util/numbers.h"
 #include "views/garden_view.h"
+#include "views/inventory_view.h"
 
 namespace velmora {
 namespace {
@@ -51,8 +53,69 @@ void printGarden(std::ostream& out, const GardenView& view) {
   }
 }
 
-// The view body shows the garden for the garden tab; the other tabs have no elements yet.
+// The view body shows the garden for the garden tab.
 bool gardenShown(const GameController& c) { return c.ui().view == View::garden; }
+
+// The panel of the tab shown; none for the garden and for panels not built yet.
+std::optional<PanelView> panelNow(GameController& c) {
+  if (c.ui().view == View::inv) return buildInventoryPanel(c.state(), c.context().clock());
+  return std::nullopt;
+}
+
+std::string hex(std::uint32_t argb) {
+  char text[10];
+  std::snprintf(text, sizeof text, "#%08X", argb);
+  return text;
+}
+
+void printItems(std::ostream& out, const PanelView& panel) {
+  int rowNumber = 0;
+  for (const PanelItem& item : panel.items) {
+    switch (item.kind) {
+      case PanelItemKind::section:
+        out << "section\t" << escapeBreaks(item.text) << "\n";
+        break;
+      case PanelItemKind::empty:
+        out << "empty\t" << escapeBreaks(item.text) << "\n";
+        break;
+      case PanelItemKind::subtabs:
+        for (const PanelSubtab& tab : item.subtabs) {
+          out << "subtab\t" << tab.id << "\t" << escapeBreaks(tab.label) << "\t"
+              << (tab.on ? "on" : "off") << "\n";
+        }
+        break;
+      case PanelItemKind::row: {
+        const PanelRow& r = item.row;
+        out << "row\t" << ++rowNumber << "\t" << r.icon << "\t" << escapeBreaks(r.title) << "\t"
+            << escapeBreaks(r.meta.value_or("")) << "\t" << escapeBreaks(r.value) << "\t"
+            << hex(r.valueColor) << "\t"
+            << (r.locked  ? "locked"
+                : r.muted ? "muted"
+                          : "normal")
+            << "\t" << escapeBreaks(r.tip) << "\n";
+        break;
+      }
+    }
+  }
+}
+
+std::optional<Tap> panelTarget(const PanelView& panel, std::span<const std::string> words) {
+  if (words.size() < 2) return std::nullopt;
+  if (words[0] == "row") {
+    const std::optional<std::int64_t> k = parseWholeNumber(words[1]);
+    std::int64_t n = 0;
+    for (const PanelItem& item : panel.items) {
+      if (item.kind == PanelItemKind::row && k && ++n == *k) return item.row.tap;
+    }
+  } else if (words[0] == "subtab") {
+    for (const PanelItem& item : panel.items) {
+      for (const PanelSubtab& tab : item.subtabs) {
+        if (tab.id == words[1]) return tab.tap;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -73,9 +136,13 @@ void printPanel(std::ostream& out, GameController& controller) {
   controller.settle();
   out << "view\t" << viewId(controller.ui().view) << "\n";
   if (gardenShown(controller)) printGarden(out, gardenNow(controller));
+  if (const std::optional<PanelView> panel = panelNow(controller)) printItems(out, *panel);
 }
 
 std::optional<Tap> findTapTarget(GameController& controller, std::span<const std::string> words) {
+  if (const std::optional<PanelView> panel = panelNow(controller)) {
+    return panelTarget(*panel, words);
+  }
   if (words.size() != 2 || !gardenShown(controller) || words[0] != "rail") return std::nullopt;
   for (const RailEntry& e : gardenNow(controller).rail.entries) {
     if (e.id == words[1]) return e.tap;

@@ -16,6 +16,7 @@
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/views/garden_widget.h"
+#include "ui/views/panel_widget.h"
 
 namespace velmora::ui {
 namespace {
@@ -193,6 +194,40 @@ TEST_F(AppTest, GridBoxScalesWithTheZoom) {
     EXPECT_TRUE(app->shell->gardenWidget().rect().contains(grid)) << zoom;
   }
   app->controller->runCommand("zoom 100", true);
+}
+
+// A plant row: a plain click locks the seed and opens the garden; with Shift held it opens the
+// shop's sell desk and selects nothing.
+TEST_F(AppTest, ClickOnAnInventoryRowRunsItsActionWithAndWithoutShift) {
+  for (bool shift : {false, true}) {
+    SCOPED_TRACE(shift);
+    app->controller->state().inventory.stock.set("carrot", 3);
+    app->controller->selectSeed(std::nullopt);
+    app->controller->setView(View::inv);
+    QApplication::processEvents();
+    PanelWidget& inv = app->shell->inventoryWidget();
+    ASSERT_TRUE(inv.isVisible());
+    const auto& items = inv.model().items;
+    int k = 0;
+    for (const PanelItem& item : items) {
+      if (item.kind != PanelItemKind::row) continue;
+      if (item.row.title == "Carrot") break;
+      ++k;
+    }
+    const QRect row = inv.rowRect(k);
+    ASSERT_FALSE(row.isEmpty());
+    QTest::mouseClick(&inv, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                      row.center());
+    if (shift) {
+      EXPECT_EQ(app->controller->ui().view, View::shop);
+      EXPECT_EQ(app->controller->ui().shopMode, ShopMode::sell);
+      EXPECT_FALSE(app->controller->ui().selectedSeed);
+    } else {
+      EXPECT_EQ(app->controller->ui().view, View::garden);
+      EXPECT_EQ(app->controller->ui().selectedSeed, "carrot");
+      EXPECT_EQ(lastLine().text, "ready to plant: 🥕 Carrot");
+    }
+  }
 }
 
 TEST_F(AppTest, ShortcutTogglesTheWindow) {

@@ -32,6 +32,7 @@ MessageTable helpMessages();
 MessageTable appMessages();
 MessageTable uiMessages();
 MessageTable gardenViewMessages();
+MessageTable panelMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

@@ -29,6 +29,7 @@ std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
   c->timer_ = std::move(deps.timer);
   c->http_ = std::move(deps.http);
   c->openUrl_ = std::move(deps.openUrl);
+  c->shiftHeld_ = std::move(deps.shiftHeld);
   c->installHooks();
   c->startTick();
   c->shell_.setOverlaySize(true, 100);

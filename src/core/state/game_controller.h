@@ -35,6 +35,8 @@ struct ControllerDeps {
   std::shared_ptr<TickTimer> timer;
   std::shared_ptr<HttpClient> http;  // none: no update check
   UrlOpener openUrl;
+  // Whether Shift is held down at this moment (the platform's keyboard state); none: never.
+  std::function<bool()> shiftHeld;
 };
 
 class GameController {
@@ -67,6 +69,8 @@ class GameController {
 
   // The one command a click on plot `index` (0-based) stands for.
   void onSlotClick(int index);
+  // Whether Shift is held at this moment; clicks read it to tell a Shift+click.
+  bool panelShiftHeld() const { return shiftHeld_ && shiftHeld_(); }
   // The title bar's status chips, read from the game as it is.
   std::vector<StyledSpan> statusChipSpans() const;
   // Opens the project's web site.
@@ -98,6 +102,7 @@ class GameController {
   std::shared_ptr<TickTimer> timer_;
   std::shared_ptr<HttpClient> http_;
   UrlOpener openUrl_;
+  std::function<bool()> shiftHeld_;
   bool expanded_ = true;
   std::vector<std::string> history_;
   std::int64_t historyCursor_ = -1;

@@ -14,6 +14,28 @@ void tapSeed(GameController& controller, const std::string& id) {
   controller.selectSeed(before == id ? std::nullopt : std::optional<std::string>(id));
 }
 
+// Runs one step; each setter notifies once.
+struct StepRunner {
+  GameController& c;
+  void operator()(const SelectSeedStep& step) const { c.selectSeed(step.id); }
+  void operator()(View view) const { c.setView(view); }
+  void operator()(ShopMode mode) const { c.setShopMode(mode); }
+  void operator()(ToolsMode mode) const { c.setToolsMode(mode); }
+  void operator()(KitchenMode mode) const { c.setKitchenMode(mode); }
+  void operator()(const LogStep& step) const { c.context().log.log(step.text, LogStyle::dim); }
+};
+
+// Log lines go before the setters, so the last notification already shows them.
+void runSteps(GameController& controller, const std::vector<TapStep>& steps) {
+  const StepRunner run{controller};
+  for (const TapStep& step : steps) {
+    if (std::holds_alternative<LogStep>(step)) std::visit(run, step);
+  }
+  for (const TapStep& step : steps) {
+    if (!std::holds_alternative<LogStep>(step)) std::visit(run, step);
+  }
+}
+
 }  // namespace
 
 void runTap(GameController& controller, const Tap& tap) {
@@ -25,6 +47,10 @@ void runTap(GameController& controller, const Tap& tap) {
       return;
     case TapKind::seed:
       tapSeed(controller, tap.id);
+      return;
+    case TapKind::steps:
+      runSteps(controller,
+               !tap.shiftSteps.empty() && controller.panelShiftHeld() ? tap.shiftSteps : tap.steps);
       return;
   }
 }

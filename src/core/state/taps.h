@@ -8,8 +8,9 @@ namespace velmora {
 
 class GameController;
 
-// Runs `tap`: a plot click, or a stock-rail entry that locks or clears the selection and logs
-// its dim line. The controller notifies once per setter it calls.
+// Runs `tap`: a plot click, a stock-rail entry that locks or clears the selection and logs its
+// dim line, or a panel row's steps (its Shift steps when the controller reports Shift held).
+// The controller notifies once per setter called.
 void runTap(GameController& controller, const Tap& tap);
 
 }  // namespace velmora

@@ -200,7 +200,7 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
   const PlotSlot& plot = state.slots[index];
   GardenCell cell;
   cell.index = index;
-  cell.tap = {TapKind::plot, index, {}};
+  cell.tap = {TapKind::plot, index, {}, {}, {}};
   cell.tip = plotTip(state, index, now, selectedSeed);
   cell.numberColor = 0xFF3D444D;
   cell.metaColor = 0xFF484F58;
@@ -264,7 +264,7 @@ StockRail buildRail(const GameState& state, const std::optional<std::string>& se
     entry.tip = msg("ui_stock_tip_header",
                     {{"emoji", entry.emoji}, {"name", entry.name}, {"qty", entry.qty}}) +
                 "\n" + blurb + "\n" + msg(id == kHive ? "ui_stock_tip_hive" : "ui_stock_tip_lock");
-    entry.tap = {TapKind::seed, 0, id};
+    entry.tap = {TapKind::seed, 0, id, {}, {}};
     rail.entries.push_back(std::move(entry));
   }
   return rail;

@@ -2,20 +2,39 @@
 // end hand a Tap to the controller's runTap, so a click means the same everywhere.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "commands/ui_state.h"
 
 namespace velmora {
 
 enum class TapKind {
-  none,  // the element does nothing
-  plot,  // the plot click on `index` (0-based)
-  seed,  // lock the stock id `id` for planting, or clear it when it is already locked
+  none,   // the element does nothing
+  plot,   // the plot click on `index` (0-based)
+  seed,   // lock the stock id `id` for planting, or clear it when it is already locked
+  steps,  // run `steps`, or `shiftSteps` when Shift is held and they are set
 };
+
+// One step of a tap: select a seed, switch the view or a sub-tab, or write a dim log line.
+struct SelectSeedStep {
+  std::optional<std::string> id;
+  bool operator==(const SelectSeedStep&) const = default;
+};
+struct LogStep {
+  std::string text;
+  bool operator==(const LogStep&) const = default;
+};
+using TapStep = std::variant<SelectSeedStep, View, ShopMode, ToolsMode, KitchenMode, LogStep>;
 
 struct Tap {
   TapKind kind = TapKind::none;
   int index = 0;
   std::string id;
+  std::vector<TapStep> steps;
+  std::vector<TapStep> shiftSteps;
   bool operator==(const Tap&) const = default;
 };
 

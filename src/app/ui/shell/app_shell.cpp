@@ -15,6 +15,8 @@
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/views/garden_widget.h"
+#include "ui/views/panel_widget.h"
+#include "views/inventory_view.h"
 
 namespace velmora::ui {
 namespace {
@@ -44,6 +46,9 @@ AppShell::AppShell(GameController& controller)
   field_ = new CommandField(controller, this);
   terminal_ = new TerminalPane(controller.context().log, this);
   garden_ = new GardenWidget(controller, this);
+  inventory_ = new PanelWidget(
+      controller,
+      [](GameController& c) { return buildInventoryPanel(c.state(), c.context().clock()); }, this);
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
@@ -61,6 +66,7 @@ void AppShell::applyZoom() {
   field_->setFont(monoFont(13));
   terminal_->setFont(monoFont(12));
   garden_->rescale();
+  inventory_->update();
 }
 
 void AppShell::refresh() {
@@ -71,6 +77,8 @@ void AppShell::refresh() {
   garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
   if (garden_->isVisible()) garden_->refresh();
+  inventory_->setVisible(expanded && controller_.ui().view == View::inv);
+  if (inventory_->isVisible()) inventory_->refresh();
   if (expanded && !wasExpanded_) {
     terminal_->restore();
     field_->setFocus(Qt::OtherFocusReason);
@@ -145,6 +153,7 @@ void AppShell::layoutChildren() {
   field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
   terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
   garden_->setGeometry(playBodyRect());
+  inventory_->setGeometry(playBodyRect());
 }
 
 void AppShell::resizeEvent(QResizeEvent*) {

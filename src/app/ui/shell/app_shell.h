@@ -16,6 +16,7 @@ namespace velmora::ui {
 
 class CommandField;
 class GardenWidget;
+class PanelWidget;
 class TerminalPane;
 
 class AppShell final : public QWidget {
@@ -30,6 +31,7 @@ class AppShell final : public QWidget {
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
   GardenWidget& gardenWidget() { return *garden_; }
+  PanelWidget& inventoryWidget() { return *inventory_; }
 
   // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
   QRect dotRect(int index) const;
@@ -65,6 +67,7 @@ class AppShell final : public QWidget {
   CommandField* field_;
   TerminalPane* terminal_;
   GardenWidget* garden_;
+  PanelWidget* inventory_;
   int zoomPercent_ = 0;
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;

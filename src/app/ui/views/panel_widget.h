@@ -1,0 +1,51 @@
+// Paints a side panel's model (sections, notes, rows, sub-tabs) as a scrolling list and hands
+// clicks to the controller as the model's taps. It computes no game text, number or colour.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "views/panel.h"
+
+namespace velmora {
+class GameController;
+}
+
+namespace velmora::ui {
+
+class PanelWidget final : public QWidget {
+ public:
+  using Builder = std::function<PanelView(GameController&)>;
+  PanelWidget(GameController& controller, Builder build, QWidget* parent);
+
+  // Rebuilds the model; repaints only when it changed.
+  void refresh();
+  const PanelView& model() const { return model_; }
+  // The box of the K-th row (0-based, rows only), in widget pixels; empty when there is none.
+  QRect rowRect(int k) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  struct Placed {
+    const PanelItem* item;
+    QRect box;
+    int subtab = -1;  // the sub-tab index for a sub-tab button
+  };
+  std::vector<Placed> layoutItems() const;
+  int contentHeight() const;
+  void paintRow(QPainter& p, const PanelRow& row, const QRect& box);
+  void paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& box);
+
+  GameController& controller_;
+  Builder build_;
+  PanelView model_;
+  int scroll_ = 0;
+};
+
+}  // namespace velmora::ui

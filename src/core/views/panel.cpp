@@ -1,0 +1,19 @@
+#include "views/panel.h"
+
+#include "util/text.h"
+
+namespace velmora {
+
+PanelItem panelSection(std::string_view title) {
+  return {PanelItemKind::section, toUpperUtf8(title), {}, {}};
+}
+
+PanelItem panelEmpty(std::string text) { return {PanelItemKind::empty, std::move(text), {}, {}}; }
+
+PanelItem panelRow(PanelRow row) { return {PanelItemKind::row, {}, std::move(row), {}}; }
+
+Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps) {
+  return {TapKind::steps, 0, {}, std::move(steps), std::move(shiftSteps)};
+}
+
+}  // namespace velmora
