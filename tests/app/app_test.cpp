@@ -230,6 +230,30 @@ TEST_F(AppTest, ClickOnAnInventoryRowRunsItsActionWithAndWithoutShift) {
   }
 }
 
+// Renders a rich inventory (plants, every tool, upgrades, dishes) for a look at 100 % and 150 %;
+// the rows stay inside the panel's width at both zooms.
+TEST_F(AppTest, RichInventoryRendersAtTwoZooms) {
+  GameState& state = app->controller->state();
+  for (const char* id : {"carrot", "onion", "tomato"}) state.inventory.stock.set(id, 5);
+  for (const char* id : {"watercan", "pesticide", "dynamite", "fertilizer", "beehive"}) {
+    state.inventory.items.set(id, 3);
+  }
+  state.upgrades.set("hive", 1);
+  state.upgrades.set("fieldrow", 1);
+  state.inventory.pantry.set("fodder", 2);
+  state.inventory.pantry.set("carrot_juice", 1);
+  app->controller->setView(View::inv);
+  const QString out = QDir::currentPath();
+  for (int zoom : {100, 150}) {
+    app->controller->runCommand("zoom " + std::to_string(zoom), true);
+    QApplication::processEvents();
+    PanelWidget& inv = app->shell->inventoryWidget();
+    EXPECT_TRUE(inv.rect().contains(inv.rowRect(0))) << zoom;
+    app->shell->grab().save(out + QString("/velmora-inventory-%1.png").arg(zoom));
+  }
+  app->controller->runCommand("zoom 100", true);
+}
+
 TEST_F(AppTest, ShortcutTogglesTheWindow) {
   QTest::keyClick(&field(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(app->controller->expanded());
