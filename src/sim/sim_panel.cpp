@@ -7,6 +7,7 @@
 #include "util/numbers.h"
 #include "views/garden_view.h"
 #include "views/inventory_view.h"
+#include "views/kitchen_view.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +16,32 @@ std::string percent(std::optional<double> fraction) {
   if (!fraction) return {};
   const double pct = std::clamp(std::floor(*fraction * 100), 0.0, 100.0);
   return std::to_string(static_cast<int>(pct));
+}
+
+std::string_view burnerStateName(BurnerState state) {
+  switch (state) {
+    case BurnerState::idle:
+      return "idle";
+    case BurnerState::cooking:
+      return "cooking";
+    case BurnerState::ready:
+      return "ready";
+    case BurnerState::burned:
+      return "burned";
+  }
+  return "idle";
+}
+
+std::string_view cardLookName(CardLook look) {
+  switch (look) {
+    case CardLook::ready:
+      return "ready";
+    case CardLook::urgent:
+      return "urgent";
+    case CardLook::plain:
+      return "plain";
+  }
+  return "plain";
 }
 
 std::string_view cellStateName(CellState state) {
@@ -58,7 +85,9 @@ bool gardenShown(const GameController& c) { return c.ui().view == View::garden; 
 
 // The panel of the tab shown; none for the garden and for panels not built yet.
 std::optional<PanelView> panelNow(GameController& c) {
-  if (c.ui().view == View::inv) return buildInventoryPanel(c.state(), c.context().clock());
+  const std::int64_t now = c.context().clock();
+  if (c.ui().view == View::inv) return buildInventoryPanel(c.state(), now);
+  if (c.ui().view == View::kitchen) return buildKitchenPanel(c.state(), c.ui().kitchenMode, now);
   return std::nullopt;
 }
 
@@ -84,6 +113,26 @@ void printItems(std::ostream& out, const PanelView& panel) {
               << (tab.on ? "on" : "off") << "\n";
         }
         break;
+      case PanelItemKind::burner: {
+        const BurnerRow& b = item.burner;
+        out << "burner\t" << b.number << "\t" << burnerStateName(b.state) << "\t" << b.dish << "\t"
+            << b.status << "\t" << percent(b.bar) << "\n";
+        break;
+      }
+      case PanelItemKind::stage:
+        if (item.stage.cards.empty())
+          out << "stage\t" << escapeBreaks(item.stage.emptyText) << "\n";
+        for (const CustomerCard& c : item.stage.cards) {
+          out << "card\t" << c.number << "\t" << c.face << "\t" << escapeBreaks(c.name) << "\t"
+              << c.dishEmoji << " " << c.order << "\t" << c.pay << "\t" << c.status << "\t"
+              << cardLookName(c.look) << "\t" << percent(c.patience) << "\n";
+        }
+        break;
+      case PanelItemKind::chips:
+        for (const PantryChip& chip : item.chips) {
+          out << "chip\t" << chip.text << "\t" << (chip.wanted ? "wanted" : "other") << "\n";
+        }
+        break;
       case PanelItemKind::row: {
         const PanelRow& r = item.row;
         out << "row\t" << ++rowNumber << "\t" << r.icon << "\t" << escapeBreaks(r.title) << "\t"
@@ -106,6 +155,18 @@ std::optional<Tap> panelTarget(const PanelView& panel, std::span<const std::stri
     std::int64_t n = 0;
     for (const PanelItem& item : panel.items) {
       if (item.kind == PanelItemKind::row && k && ++n == *k) return item.row.tap;
+    }
+  } else if (words[0] == "burner" || words[0] == "card") {
+    const std::optional<std::int64_t> n = parseWholeNumber(words[1]);
+    for (const PanelItem& item : panel.items) {
+      if (words[0] == "burner" && item.kind == PanelItemKind::burner && n &&
+          item.burner.number == *n) {
+        return item.burner.tap;
+      }
+      if (words[0] == "card" && item.kind == PanelItemKind::stage && n && *n >= 1 &&
+          *n <= static_cast<std::int64_t>(item.stage.cards.size())) {
+        return item.stage.cards[*n - 1].tap;
+      }
     }
   } else if (words[0] == "subtab") {
     for (const PanelItem& item : panel.items) {
@@ -134,12 +195,16 @@ std::string escapeBreaks(std::string_view text) {
 
 void printPanel(std::ostream& out, GameController& controller) {
   controller.settle();
-  out << "view\t" << viewId(controller.ui().view) << "\n";
+  const std::optional<PanelView> panel = panelNow(controller);
+  out << "view\t" << viewId(controller.ui().view);
+  if (panel && !panel->subtab.empty()) out << "\t" << panel->subtab;
+  out << "\n";
   if (gardenShown(controller)) printGarden(out, gardenNow(controller));
-  if (const std::optional<PanelView> panel = panelNow(controller)) printItems(out, *panel);
+  if (panel) printItems(out, *panel);
 }
 
 std::optional<Tap> findTapTarget(GameController& controller, std::span<const std::string> words) {
+  controller.settle();  // the window's views are always built from a settled game
   if (const std::optional<PanelView> panel = panelNow(controller)) {
     return panelTarget(*panel, words);
   }

@@ -205,7 +205,7 @@ TEST_F(AppTest, ClickOnAnInventoryRowRunsItsActionWithAndWithoutShift) {
     app->controller->selectSeed(std::nullopt);
     app->controller->setView(View::inv);
     QApplication::processEvents();
-    PanelWidget& inv = app->shell->inventoryWidget();
+    PanelWidget& inv = *app->shell->panelWidget(View::inv);
     ASSERT_TRUE(inv.isVisible());
     const auto& items = inv.model().items;
     int k = 0;
@@ -247,11 +247,69 @@ TEST_F(AppTest, RichInventoryRendersAtTwoZooms) {
   for (int zoom : {100, 150}) {
     app->controller->runCommand("zoom " + std::to_string(zoom), true);
     QApplication::processEvents();
-    PanelWidget& inv = app->shell->inventoryWidget();
+    PanelWidget& inv = *app->shell->panelWidget(View::inv);
     EXPECT_TRUE(inv.rect().contains(inv.rowRect(0))) << zoom;
     app->shell->grab().save(out + QString("/velmora-inventory-%1.png").arg(zoom));
   }
   app->controller->runCommand("zoom 100", true);
+}
+
+// Renders a busy kitchen (burners in every state, three customers, a pantry) on both sub-tabs
+// at 100 % and 150 %, and clicks a finished burner and a card.
+TEST_F(AppTest, BusyKitchenRendersAndClicksRunCommands) {
+  const std::int64_t now = app->controller->context().clock();
+  GameState& state = app->controller->state();
+  const auto job = [&](std::int64_t readyIn, std::optional<bool> ok) {
+    return BurnerJob{.recipeId = "clover_tea",
+                     .startedAt = now - 40'000,
+                     .readyAt = now + readyIn,
+                     .succeeded = ok};
+  };
+  state.kitchen.burners = {std::nullopt, job(30'000, std::nullopt), job(-1'000, true),
+                           job(-1'000, false)};
+  const auto customer = [&](const char* face, const char* name, const char* dish, int qty,
+                            std::int64_t leavesIn) {
+    return Customer{.face = face,
+                    .name = name,
+                    .recipeId = dish,
+                    .qty = qty,
+                    .pay = 12 * qty,
+                    .arrivedAt = now - 60'000,
+                    .leavesAt = now + leavesIn};
+  };
+  state.kitchen.counter.customers = {customer("👩‍🍳", "Dove", "clover_tea", 1, 600'000),
+                                     customer("🧑‍🌾", "Bram", "fodder", 2, 5'000),
+                                     customer("🧔", "Wren", "carrot_juice", 1, 300'000)};
+  state.inventory.pantry.set("clover_tea", 1);
+  state.inventory.pantry.set("fodder", 1);
+  state.inventory.pantry.set("onion_soup", 3);
+  app->controller->setView(View::kitchen);
+  const QString out = QDir::currentPath();
+  for (KitchenMode mode : {KitchenMode::cook, KitchenMode::counter}) {
+    app->controller->setKitchenMode(mode);
+    for (int zoom : {100, 150}) {
+      app->controller->runCommand("zoom " + std::to_string(zoom), true);
+      QApplication::processEvents();
+      app->shell->grab().save(out + QString("/velmora-kitchen-%1-%2.png")
+                                        .arg(mode == KitchenMode::cook ? "cook" : "counter")
+                                        .arg(zoom));
+    }
+  }
+  app->controller->runCommand("zoom 100", true);
+  QApplication::processEvents();
+  PanelWidget& kitchen = *app->shell->panelWidget(View::kitchen);
+  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
+                    kitchen.elementRect(PanelItemKind::stage, 0).center());
+  const auto& lines = app->controller->context().log.lines();
+  EXPECT_EQ(lines[lines.size() - 2].text, "$ serve 1");
+  app->controller->setKitchenMode(KitchenMode::cook);
+  QApplication::processEvents();
+  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
+                    kitchen.elementRect(PanelItemKind::burner, 1).center());  // still cooking
+  EXPECT_NE(lastLine().text, "$ claim 2");
+  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
+                    kitchen.elementRect(PanelItemKind::burner, 3).center());
+  EXPECT_EQ(lines[lines.size() - 2].text, "$ claim 4");
 }
 
 TEST_F(AppTest, ShortcutTogglesTheWindow) {

@@ -1,4 +1,4 @@
-// Messages of the side panels: the inventory rows and the texts the panels share.
+// Messages of the side panels: the inventory and the kitchen, and the texts the panels share.
 #include "l10n/message_tables.h"
 
 namespace velmora {
@@ -20,6 +20,27 @@ constexpr MessageRow kEn[] = {
     {"ui_inv_dishes", "dishes — serve at kitchen counter"},
     {"ui_inv_dish_tip", "click: kitchen counter"},
     {"ui_inv_empty", "empty — shop · tools · kitchen"},
+    // Kitchen.
+    {"ui_tab_cook", "cook"},
+    {"ui_tab_counter", "counter"},
+    {"ui_kitchen_burners", "burners · {n}"},
+    {"ui_kitchen_burners_hint",
+     "more burners unlock as you level · dishes can burn without cook skill"},
+    {"ui_kitchen_recipes", "recipes"},
+    {"ui_locked_lv", "🔒 lv{level}"},
+    {"ui_recipe_unlock_tip", "{emoji} {name} · unlocks at farmer lv {level}"},
+    {"ui_recipe_locked_log", "{emoji} locked — farmer lv {level}"},
+    {"ui_cook_tip", "click to start cooking · burn check happens when the timer ends"},
+    {"ui_burner_idle", "idle"},
+    {"ui_burner_ready", "READY · click claim"},
+    {"ui_burner_burned", "BURNED · click to toss"},
+    {"ui_counter_empty", "bell quiet · a customer will wander in…"},
+    {"ui_counter_status",
+     "counter {n}/{cap} · rep {rep} · cook what they want · tips for fast service"},
+    {"ui_ready_dishes", "ready dishes"},
+    {"ui_pantry_empty", "no finished dishes — claim burners on cook tab"},
+    {"ui_customer_ready", "ready · tap · {left}"},
+    {"ui_customer_wait", "stock {have}/{qty} · {left}"},
 };
 
 constexpr MessageRow kPl[] = {
@@ -38,6 +59,27 @@ constexpr MessageRow kPl[] = {
     {"ui_inv_dishes", "dania — podaj przy kuchennej ladzie"},
     {"ui_inv_dish_tip", "klik: lada w kuchni"},
     {"ui_inv_empty", "pusto — shop · tools · kitchen"},
+    // Kitchen.
+    {"ui_tab_cook", "gotuj"},
+    {"ui_tab_counter", "lada"},
+    {"ui_kitchen_burners", "palniki · {n}"},
+    {"ui_kitchen_burners_hint",
+     "kolejne palniki odblokowują poziomy · bez umiejętności można spalić danie"},
+    {"ui_kitchen_recipes", "przepisy"},
+    {"ui_locked_lv", "🔒 lv{level}"},
+    {"ui_recipe_unlock_tip", "{emoji} {name} · odblokowuje się na poziomie farmera {level}"},
+    {"ui_recipe_locked_log", "{emoji} zablokowane — poziom farmera {level}"},
+    {"ui_cook_tip", "kliknij, aby zacząć gotować · sprawdzenie spalenia po końcu timera"},
+    {"ui_burner_idle", "wolny"},
+    {"ui_burner_ready", "GOTOWE · kliknij, aby odebrać"},
+    {"ui_burner_burned", "SPALONE · kliknij, aby wyrzucić"},
+    {"ui_counter_empty", "dzwonek milczy · zaraz ktoś zajrzy…"},
+    {"ui_counter_status",
+     "lada {n}/{cap} · rep {rep} · gotuj to, czego chcą · szybka obsługa daje napiwki"},
+    {"ui_ready_dishes", "gotowe dania"},
+    {"ui_pantry_empty", "brak gotowych dań — odbierz z palników w zakładce cook"},
+    {"ui_customer_ready", "gotowe · tapnij · {left}"},
+    {"ui_customer_wait", "zapas {have}/{qty} · {left}"},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct StepRunner {
   void operator()(ShopMode mode) const { c.setShopMode(mode); }
   void operator()(ToolsMode mode) const { c.setToolsMode(mode); }
   void operator()(KitchenMode mode) const { c.setKitchenMode(mode); }
-  void operator()(const LogStep& step) const { c.context().log.log(step.text, LogStyle::dim); }
+  void operator()(const LogStep& step) const { c.context().log.log(step.text, step.style); }
 };
 
 // Log lines go before the setters, so the last notification already shows them.
@@ -47,6 +47,9 @@ void runTap(GameController& controller, const Tap& tap) {
       return;
     case TapKind::seed:
       tapSeed(controller, tap.id);
+      return;
+    case TapKind::command:
+      controller.runCommand(tap.id, true);
       return;
     case TapKind::steps:
       runSteps(controller,

@@ -4,13 +4,20 @@
 
 namespace velmora {
 
-PanelItem panelSection(std::string_view title) {
-  return {PanelItemKind::section, toUpperUtf8(title), {}, {}};
+PanelItem panelSubtabs(std::vector<PanelSubtab> tabs) {
+  PanelItem item{PanelItemKind::subtabs, {}, {}, std::move(tabs)};
+  return item;
 }
 
-PanelItem panelEmpty(std::string text) { return {PanelItemKind::empty, std::move(text), {}, {}}; }
+Tap commandTap(std::string line) { return {TapKind::command, 0, std::move(line), {}, {}}; }
 
-PanelItem panelRow(PanelRow row) { return {PanelItemKind::row, {}, std::move(row), {}}; }
+PanelItem panelSection(std::string_view title) {
+  return {PanelItemKind::section, toUpperUtf8(title)};
+}
+
+PanelItem panelEmpty(std::string text) { return {PanelItemKind::empty, std::move(text)}; }
+
+PanelItem panelRow(PanelRow row) { return {PanelItemKind::row, {}, std::move(row)}; }
 
 Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps) {
   return {TapKind::steps, 0, {}, std::move(steps), std::move(shiftSteps)};

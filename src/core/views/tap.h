@@ -8,23 +8,26 @@
 #include <vector>
 
 #include "commands/ui_state.h"
+#include "util/log_style.h"
 
 namespace velmora {
 
 enum class TapKind {
-  none,   // the element does nothing
-  plot,   // the plot click on `index` (0-based)
-  seed,   // lock the stock id `id` for planting, or clear it when it is already locked
-  steps,  // run `steps`, or `shiftSteps` when Shift is held and they are set
+  none,     // the element does nothing
+  plot,     // the plot click on `index` (0-based)
+  seed,     // lock the stock id `id` for planting, or clear it when it is already locked
+  steps,    // run `steps`, or `shiftSteps` when Shift is held and they are set
+  command,  // run the command line `id` with echo, as if typed
 };
 
-// One step of a tap: select a seed, switch the view or a sub-tab, or write a dim log line.
+// One step of a tap: select a seed, switch the view or a sub-tab, or write a log line.
 struct SelectSeedStep {
   std::optional<std::string> id;
   bool operator==(const SelectSeedStep&) const = default;
 };
 struct LogStep {
   std::string text;
+  LogStyle style = LogStyle::dim;
   bool operator==(const LogStep&) const = default;
 };
 using TapStep = std::variant<SelectSeedStep, View, ShopMode, ToolsMode, KitchenMode, LogStep>;

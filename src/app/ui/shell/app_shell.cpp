@@ -17,6 +17,7 @@
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
 #include "views/inventory_view.h"
+#include "views/kitchen_view.h"
 
 namespace velmora::ui {
 namespace {
@@ -46,9 +47,14 @@ AppShell::AppShell(GameController& controller)
   field_ = new CommandField(controller, this);
   terminal_ = new TerminalPane(controller.context().log, this);
   garden_ = new GardenWidget(controller, this);
-  inventory_ = new PanelWidget(
-      controller,
-      [](GameController& c) { return buildInventoryPanel(c.state(), c.context().clock()); }, this);
+  const auto inventory = [](GameController& c) {
+    return buildInventoryPanel(c.state(), c.context().clock());
+  };
+  const auto kitchen = [](GameController& c) {
+    return buildKitchenPanel(c.state(), c.ui().kitchenMode, c.context().clock());
+  };
+  panels_ = {{View::inv, new PanelWidget(controller, inventory, this)},
+             {View::kitchen, new PanelWidget(controller, kitchen, this)}};
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
@@ -56,6 +62,13 @@ AppShell::AppShell(GameController& controller)
   connect(toggle, &QShortcut::activated, this, [this] { controller_.toggleExpanded(); });
   controller.addListener([this] { refresh(); });
   refresh();
+}
+
+PanelWidget* AppShell::panelWidget(View view) const {
+  for (const auto& [shown, panel] : panels_) {
+    if (shown == view) return panel;
+  }
+  return nullptr;
 }
 
 void AppShell::applyZoom() {
@@ -66,7 +79,7 @@ void AppShell::applyZoom() {
   field_->setFont(monoFont(13));
   terminal_->setFont(monoFont(12));
   garden_->rescale();
-  inventory_->update();
+  for (const auto& [view, panel] : panels_) panel->update();
 }
 
 void AppShell::refresh() {
@@ -77,8 +90,10 @@ void AppShell::refresh() {
   garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
   if (garden_->isVisible()) garden_->refresh();
-  inventory_->setVisible(expanded && controller_.ui().view == View::inv);
-  if (inventory_->isVisible()) inventory_->refresh();
+  for (const auto& [view, panel] : panels_) {
+    panel->setVisible(expanded && controller_.ui().view == view);
+    if (panel->isVisible()) panel->refresh();
+  }
   if (expanded && !wasExpanded_) {
     terminal_->restore();
     field_->setFocus(Qt::OtherFocusReason);
@@ -153,7 +168,7 @@ void AppShell::layoutChildren() {
   field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
   terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
   garden_->setGeometry(playBodyRect());
-  inventory_->setGeometry(playBodyRect());
+  for (const auto& [view, panel] : panels_) panel->setGeometry(playBodyRect());
 }
 
 void AppShell::resizeEvent(QResizeEvent*) {

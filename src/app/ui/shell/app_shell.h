@@ -7,6 +7,10 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/ui_state.h"
 
 namespace velmora {
 class GameController;
@@ -31,7 +35,8 @@ class AppShell final : public QWidget {
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
   GardenWidget& gardenWidget() { return *garden_; }
-  PanelWidget& inventoryWidget() { return *inventory_; }
+  // The side panel shown for `view` (inventory, kitchen); nullptr for the garden.
+  PanelWidget* panelWidget(View view) const;
 
   // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
   QRect dotRect(int index) const;
@@ -67,7 +72,7 @@ class AppShell final : public QWidget {
   CommandField* field_;
   TerminalPane* terminal_;
   GardenWidget* garden_;
-  PanelWidget* inventory_;
+  std::vector<std::pair<View, PanelWidget*>> panels_;
   int zoomPercent_ = 0;
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;

@@ -24,6 +24,8 @@ class PanelWidget final : public QWidget {
   const PanelView& model() const { return model_; }
   // The box of the K-th row (0-based, rows only), in widget pixels; empty when there is none.
   QRect rowRect(int k) const;
+  // The box of the K-th element of `kind` (burners, cards), in widget pixels.
+  QRect elementRect(PanelItemKind kind, int k) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,12 +37,19 @@ class PanelWidget final : public QWidget {
   struct Placed {
     const PanelItem* item;
     QRect box;
-    int subtab = -1;  // the sub-tab index for a sub-tab button
+    int part = -1;  // the sub-tab, card or chip index within the item
   };
   std::vector<Placed> layoutItems() const;
   int contentHeight() const;
   void paintRow(QPainter& p, const PanelRow& row, const QRect& box);
   void paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& box);
+  void paintBurner(QPainter& p, const BurnerRow& burner, const QRect& box);
+  void paintStage(QPainter& p, const CounterStage& stage, const QRect& box);
+  void paintCard(QPainter& p, const CustomerCard& card, const QRect& box);
+  void paintChip(QPainter& p, const PantryChip& chip, const QRect& box);
+  void placeStage(std::vector<Placed>& out, const PanelItem& item, int& y) const;
+  void placeChips(std::vector<Placed>& out, const PanelItem& item, int& y) const;
+  const Tap* tapOf(const Placed& placed) const;
 
   GameController& controller_;
   Builder build_;
