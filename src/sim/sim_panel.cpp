@@ -8,6 +8,7 @@
 #include "views/garden_view.h"
 #include "views/inventory_view.h"
 #include "views/kitchen_view.h"
+#include "views/shop_view.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +89,8 @@ std::optional<PanelView> panelNow(GameController& c) {
   const std::int64_t now = c.context().clock();
   if (c.ui().view == View::inv) return buildInventoryPanel(c.state(), now);
   if (c.ui().view == View::kitchen) return buildKitchenPanel(c.state(), c.ui().kitchenMode, now);
+  if (c.ui().view == View::shop) return buildShopPanel(c.state(), c.ui().shopMode);
+  if (c.ui().view == View::tools) return buildToolsPanel(c.state(), c.ui().toolsMode);
   return std::nullopt;
 }
 

@@ -312,6 +312,45 @@ TEST_F(AppTest, BusyKitchenRendersAndClicksRunCommands) {
   EXPECT_EQ(lines[lines.size() - 2].text, "$ claim 4");
 }
 
+// Renders every shop and tools sub-tab for a mid-game farmer at 100 % and 150 %.
+TEST_F(AppTest, ShopAndToolsSubtabsRenderForAMidGameFarmer) {
+  GameState& state = app->controller->state();
+  state.farmXp = 2'500;
+  state.credits = 1'840;
+  for (const char* id : {"carrot", "onion", "lettuce", "potato"}) state.inventory.stock.set(id, 7);
+  state.inventory.items.set("fertilizer", 4);
+  state.inventory.items.set("dynamite", 1);
+  state.upgrades.set("harvestskill", 2);
+  state.upgrades.set("cookskill", 1);
+  const QString out = QDir::currentPath();
+  const auto shoot = [&](const QString& name) {
+    for (int zoom : {100, 150}) {
+      app->controller->runCommand("zoom " + std::to_string(zoom), true);
+      QApplication::processEvents();
+      app->shell->grab().save(out + QString("/velmora-%1-%2.png").arg(name).arg(zoom));
+    }
+  };
+  app->controller->setView(View::shop);
+  for (ShopMode mode : {ShopMode::buy, ShopMode::sell}) {
+    app->controller->setShopMode(mode);
+    shoot(mode == ShopMode::buy ? "shop-buy" : "shop-sell");
+    EXPECT_TRUE(app->shell->panelWidget(View::shop)->isVisible());
+  }
+  app->controller->setView(View::tools);
+  for (ToolsMode mode : {ToolsMode::buy, ToolsMode::sell, ToolsMode::upgrades}) {
+    app->controller->setToolsMode(mode);
+    shoot(mode == ToolsMode::buy    ? "tools-buy"
+          : mode == ToolsMode::sell ? "tools-sell"
+                                    : "tools-upgrades");
+  }
+  app->controller->runCommand("zoom 100", true);
+  QApplication::processEvents();
+  PanelWidget& tools = *app->shell->panelWidget(View::tools);
+  QTest::mouseClick(&tools, Qt::LeftButton, {}, tools.rowRect(1).center());
+  const auto& lines = app->controller->context().log.lines();
+  EXPECT_EQ(lines[lines.size() - 2].text, "$ tools upgrade cookskill");
+}
+
 TEST_F(AppTest, ShortcutTogglesTheWindow) {
   QTest::keyClick(&field(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(app->controller->expanded());

@@ -1,4 +1,5 @@
-// Messages of the side panels: the inventory and the kitchen, and the texts the panels share.
+// Messages of the side panels: the inventory, the kitchen, the shop and the tools, and the texts
+// the panels share.
 #include "l10n/message_tables.h"
 
 namespace velmora {
@@ -41,6 +42,27 @@ constexpr MessageRow kEn[] = {
     {"ui_pantry_empty", "no finished dishes — claim burners on cook tab"},
     {"ui_customer_ready", "ready · tap · {left}"},
     {"ui_customer_wait", "stock {have}/{qty} · {left}"},
+    // Shop and tools.
+    {"ui_tab_buy", "buy"},
+    {"ui_tab_sell", "sell"},
+    {"ui_tab_upgrades", "upgrades"},
+    {"ui_unlock_tip", "{emoji} {name} · unlocks at farmer lv {level} (you: {lv})"},
+    {"ui_locked_log", "{emoji} locked — reach farmer lv {level}"},
+    {"ui_shop_sell_empty", "no plant stock — harvest or buy first"},
+    {"ui_shop_sell_tip", "click: sell 1 · shift+click: sell all\nkeep some to plant again"},
+    {"ui_tools_buy_tip", "sell-back scrap: {price}$ (bad deal)"},
+    {"ui_locked_upgrade", "🔒 {name}"},
+    {"ui_unlock_upgrade_tip", "{emoji} {name} · unlock {upgrade} first (tools → upgrades)"},
+    {"ui_locked_upgrade_log", "{emoji} locked — unlock {upgrade} first"},
+    {"ui_tools_sell_empty", "no spare tools — buy desk or dig loot"},
+    {"ui_tools_scrap_warn", "scrap sell — terrible rates, last resort"},
+    {"ui_tools_sell_tip",
+     "scrap {price}$ ea (bought @{buy}$)\nclick: sell 1 · shift+click: sell all"},
+    {"ui_upgrades_hint", "permanent unlocks — buy once, upgrade later"},
+    {"ui_upgrade_unlock", "unlock T{tier}"},
+    {"ui_upgrade_to", "upgrade → T{tier}"},
+    {"ui_upgrade_max", "max T{tier}"},
+    {"ui_upgrade_buy_tip", "{blurb}\nnext T{tier} · {status} (now T{owned})"},
 };
 
 constexpr MessageRow kPl[] = {
@@ -80,6 +102,28 @@ constexpr MessageRow kPl[] = {
     {"ui_pantry_empty", "brak gotowych dań — odbierz z palników w zakładce cook"},
     {"ui_customer_ready", "gotowe · tapnij · {left}"},
     {"ui_customer_wait", "zapas {have}/{qty} · {left}"},
+    // Shop and tools.
+    {"ui_tab_buy", "kup"},
+    {"ui_tab_sell", "sprzedaj"},
+    {"ui_tab_upgrades", "ulepszenia"},
+    {"ui_unlock_tip", "{emoji} {name} · odblokowuje się na poziomie farmera {level} (masz: {lv})"},
+    {"ui_locked_log", "{emoji} zablokowane — zdobądź poziom farmera {level}"},
+    {"ui_shop_sell_empty", "brak zapasu roślin — najpierw zbierz albo kup"},
+    {"ui_shop_sell_tip",
+     "klik: sprzedaj 1 · shift+klik: sprzedaj wszystko\nzostaw część na kolejne sadzenie"},
+    {"ui_tools_buy_tip", "odkup na złom: {price}$ (kiepski interes)"},
+    {"ui_locked_upgrade", "🔒 {name}"},
+    {"ui_unlock_upgrade_tip", "{emoji} {name} · najpierw odblokuj {upgrade} (tools → upgrades)"},
+    {"ui_locked_upgrade_log", "{emoji} zablokowane — najpierw odblokuj {upgrade}"},
+    {"ui_tools_sell_empty", "brak zbędnych narzędzi — kup albo znajdź przy kopaniu"},
+    {"ui_tools_scrap_warn", "skup złomu — fatalne stawki, ostateczność"},
+    {"ui_tools_sell_tip",
+     "złom {price}$ za szt (kupione @{buy}$)\nklik: sprzedaj 1 · shift+klik: sprzedaj wszystko"},
+    {"ui_upgrades_hint", "stałe odblokowania — kup raz, potem ulepszaj"},
+    {"ui_upgrade_unlock", "odblokuj T{tier}"},
+    {"ui_upgrade_to", "ulepsz → T{tier}"},
+    {"ui_upgrade_max", "maks T{tier}"},
+    {"ui_upgrade_buy_tip", "{blurb}\nnastępne T{tier} · {status} (teraz T{owned})"},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct StepRunner {
   void operator()(ToolsMode mode) const { c.setToolsMode(mode); }
   void operator()(KitchenMode mode) const { c.setKitchenMode(mode); }
   void operator()(const LogStep& step) const { c.context().log.log(step.text, step.style); }
+  void operator()(const CommandStep& step) const { c.runCommand(step.line, true); }
 };
 
 // Log lines go before the setters, so the last notification already shows them.

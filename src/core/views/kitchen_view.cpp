@@ -28,14 +28,6 @@ std::string dishName(std::string_view recipeId) {
   return findRecipe(recipeId) ? recipeName(recipeId) : std::string(recipeId);
 }
 
-PanelItem subtabs(KitchenMode mode) {
-  const bool counter = mode == KitchenMode::counter;
-  return panelSubtabs({
-      {"cook", msg("ui_tab_cook"), !counter, stepsTap({KitchenMode::cook})},
-      {"counter", msg("ui_tab_counter"), counter, stepsTap({KitchenMode::counter})},
-  });
-}
-
 BurnerRow burnerRow(int index, const std::optional<BurnerJob>& job, std::int64_t now) {
   BurnerRow row{.number = index + 1};
   if (!job) {
@@ -162,7 +154,8 @@ void addCounter(std::vector<PanelItem>& items, const GameState& state, std::int6
 PanelView buildKitchenPanel(const GameState& state, KitchenMode mode, std::int64_t now) {
   const bool counter = mode == KitchenMode::counter;
   PanelView view{View::kitchen, counter ? "counter" : "cook", {}};
-  view.items.push_back(subtabs(mode));
+  view.items.push_back(panelSubtabBar(
+      {{"cook", KitchenMode::cook}, {"counter", KitchenMode::counter}}, view.subtab));
   if (counter) {
     addCounter(view.items, state, now);
   } else {

@@ -1,5 +1,6 @@
 #include "views/panel.h"
 
+#include "l10n/messages.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -7,6 +8,15 @@ namespace velmora {
 PanelItem panelSubtabs(std::vector<PanelSubtab> tabs) {
   PanelItem item{PanelItemKind::subtabs, {}, {}, std::move(tabs)};
   return item;
+}
+
+PanelItem panelSubtabBar(const std::vector<std::pair<std::string, TapStep>>& tabs,
+                         std::string_view current) {
+  std::vector<PanelSubtab> buttons;
+  for (const auto& [id, step] : tabs) {
+    buttons.push_back({id, msg("ui_tab_" + id), id == current, stepsTap({step})});
+  }
+  return panelSubtabs(std::move(buttons));
 }
 
 Tap commandTap(std::string line) { return {TapKind::command, 0, std::move(line), {}, {}}; }

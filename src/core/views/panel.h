@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "commands/ui_state.h"
@@ -108,6 +110,10 @@ PanelItem panelRow(PanelRow row);
 
 // A sub-tab bar, buttons in display order.
 PanelItem panelSubtabs(std::vector<PanelSubtab> tabs);
+// The usual sub-tab bar: each button labelled "ui_tab_<id>", on when its id is `current`, and
+// a click runs its step (the sub-tab setter).
+PanelItem panelSubtabBar(const std::vector<std::pair<std::string, TapStep>>& tabs,
+                         std::string_view current);
 
 // A tap that runs the command line `line` with echo.
 Tap commandTap(std::string line);

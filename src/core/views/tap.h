@@ -20,7 +20,8 @@ enum class TapKind {
   command,  // run the command line `id` with echo, as if typed
 };
 
-// One step of a tap: select a seed, switch the view or a sub-tab, or write a log line.
+// One step of a tap: select a seed, switch the view or a sub-tab, write a log line or run a
+// command.
 struct SelectSeedStep {
   std::optional<std::string> id;
   bool operator==(const SelectSeedStep&) const = default;
@@ -30,7 +31,13 @@ struct LogStep {
   LogStyle style = LogStyle::dim;
   bool operator==(const LogStep&) const = default;
 };
-using TapStep = std::variant<SelectSeedStep, View, ShopMode, ToolsMode, KitchenMode, LogStep>;
+// Runs a command line with echo, as if typed.
+struct CommandStep {
+  std::string line;
+  bool operator==(const CommandStep&) const = default;
+};
+using TapStep =
+    std::variant<SelectSeedStep, View, ShopMode, ToolsMode, KitchenMode, LogStep, CommandStep>;
 
 struct Tap {
   TapKind kind = TapKind::none;

@@ -18,6 +18,7 @@
 #include "ui/views/panel_widget.h"
 #include "views/inventory_view.h"
 #include "views/kitchen_view.h"
+#include "views/shop_view.h"
 
 namespace velmora::ui {
 namespace {
@@ -53,8 +54,12 @@ AppShell::AppShell(GameController& controller)
   const auto kitchen = [](GameController& c) {
     return buildKitchenPanel(c.state(), c.ui().kitchenMode, c.context().clock());
   };
-  panels_ = {{View::inv, new PanelWidget(controller, inventory, this)},
-             {View::kitchen, new PanelWidget(controller, kitchen, this)}};
+  const auto shop = [](GameController& c) { return buildShopPanel(c.state(), c.ui().shopMode); };
+  const auto tools = [](GameController& c) { return buildToolsPanel(c.state(), c.ui().toolsMode); };
+  panels_ = {{View::shop, new PanelWidget(controller, shop, this)},
+             {View::tools, new PanelWidget(controller, tools, this)},
+             {View::kitchen, new PanelWidget(controller, kitchen, this)},
+             {View::inv, new PanelWidget(controller, inventory, this)}};
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);

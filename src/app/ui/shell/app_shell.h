@@ -35,7 +35,7 @@ class AppShell final : public QWidget {
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
   GardenWidget& gardenWidget() { return *garden_; }
-  // The side panel shown for `view` (inventory, kitchen); nullptr for the garden.
+  // The side panel shown for `view`; nullptr for the garden.
   PanelWidget* panelWidget(View view) const;
 
   // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
