@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 
+#include "config/plants.h"
 #include "l10n/l10n.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
@@ -181,6 +183,26 @@ TEST_F(AppTest, ClickOnARailEntrySelectsItAndLogsDim) {
   EXPECT_EQ(lastLine().text, "ready to plant: 🥕 Carrot");
   EXPECT_EQ(lastLine().style, LogStyle::dim);
   EXPECT_TRUE(garden.model().rail.entries[index].selected);  // redrawn from the notification
+}
+
+// A long stock list scrolls with the wheel over the rail, and the last entry can be clicked.
+TEST_F(AppTest, StockRailScrollsToItsLastEntry) {
+  for (std::string_view id : plantIds()) app->controller->state().inventory.stock.set(id, 2);
+  app->controller->setView(View::garden);
+  QApplication::processEvents();
+  GardenWidget& garden = app->shell->gardenWidget();
+  const int last = static_cast<int>(garden.model().rail.entries.size()) - 1;
+  ASSERT_GT(garden.railEntryRect(last).bottom(), garden.height());
+  const QPointF over(px(50), garden.height() / 2.0);
+  for (int i = 0; i < 20; ++i) {
+    QWheelEvent wheel(over, garden.mapToGlobal(over), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&garden, &wheel);
+  }
+  const QRect lastBox = garden.railEntryRect(last);
+  ASSERT_LE(lastBox.bottom(), garden.height());
+  QTest::mouseClick(&garden, Qt::LeftButton, {}, lastBox.center());
+  EXPECT_EQ(app->controller->ui().selectedSeed, std::string(plantIds().back()));
 }
 
 TEST_F(AppTest, GridBoxScalesWithTheZoom) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "state/game_controller.h"
@@ -93,13 +94,13 @@ QRect GardenWidget::cellRect(int index) const {
 }
 
 QRect GardenWidget::railEntryRect(int index) const {
-  int top = headerHeight();
+  const int top = headerHeight() - railScroll_;
   return {0, top + px(index * (kButtonHeight + kButtonGap)), px(kRailWidth), px(kButtonHeight)};
 }
 
 std::optional<GardenWidget::Hit> GardenWidget::hitAt(const QPoint& pos) const {
   for (int i = 0; i < static_cast<int>(model_.rail.entries.size()); ++i) {
-    if (railEntryRect(i).contains(pos)) return Hit{true, i};
+    if (pos.y() >= headerHeight() && railEntryRect(i).contains(pos)) return Hit{true, i};
   }
   for (int i = 0; i < static_cast<int>(model_.cells.size()); ++i) {
     if (cellRect(i).contains(pos)) return Hit{false, i};
@@ -148,6 +149,17 @@ void GardenWidget::leaveEvent(QEvent*) {
   tip_.dismiss();
 }
 
+void GardenWidget::wheelEvent(QWheelEvent* event) {
+  if (event->position().x() >= px(kRailWidth)) return;
+  const int entries = static_cast<int>(model_.rail.entries.size());
+  const int listHeight = entries * px(kButtonHeight + kButtonGap);
+  const int limit = std::max(0, listHeight - (height() - headerHeight()));
+  railScroll_ = std::clamp(railScroll_ - event->angleDelta().y() / 4, 0, limit);
+  tip_.dismiss();
+  hovered_.reset();
+  update(QRect(0, 0, px(kRailWidth), height()));
+}
+
 void GardenWidget::hideEvent(QHideEvent*) {
   hovered_.reset();
   tip_.dismiss();
@@ -179,9 +191,12 @@ void GardenWidget::paintRail(QPainter& p) {
     p.drawText(QRect(0, headerHeight(), px(kRailWidth), height() - headerHeight()),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(*model_.rail.hint));
   }
+  p.save();
+  p.setClipRect(QRect(0, headerHeight(), px(kRailWidth) + 1, height() - headerHeight()));
   for (int i = 0; i < static_cast<int>(model_.rail.entries.size()); ++i) {
     paintSeedButton(p, model_.rail.entries[i], railEntryRect(i));
   }
+  p.restore();
 }
 
 void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QRect& box) {

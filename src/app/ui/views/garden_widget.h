@@ -38,6 +38,7 @@ class GardenWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct Hit {
@@ -62,6 +63,7 @@ class GardenWidget final : public QWidget {
   TipPopup tip_;
   std::optional<Hit> hovered_;
   QHash<QString, QImage> faded_;
+  int railScroll_ = 0;  // pixels the stock list is scrolled up
 };
 
 }  // namespace velmora::ui
