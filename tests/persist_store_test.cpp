@@ -135,6 +135,28 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheNextWriteSucceeds) {
   EXPECT_EQ(root()["game-state"]["credits"], 33);
 }
 
+TEST_F(FileStoreTest, FailedWritesAreCountedWithTheLastReason) {
+  auto store = open();
+  GameState state = velmora::testing::plainGame(kNow);
+  store->saveGameState(state).get();
+  EXPECT_EQ(store->writeFailures().count, 0);
+  EXPECT_EQ(store->location(), file);
+
+  flaky->failWrites = 2;
+  store->saveGameState(state).wait();
+  store->saveMeta(Json{{"locale", "pl"}}).wait();
+  WriteFailures failures = store->writeFailures();
+  EXPECT_EQ(failures.count, 2);
+  EXPECT_TRUE(failures.failing);
+  EXPECT_EQ(failures.lastError, "No space left on device");
+
+  store->saveGameState(state).get();
+  failures = store->writeFailures();
+  EXPECT_EQ(failures.count, 2);
+  EXPECT_FALSE(failures.failing);
+  EXPECT_EQ(failures.lastError, "No space left on device");
+}
+
 TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include "state/file_persist_store.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "util/text.h"
 
@@ -32,6 +33,14 @@ bool shallowEnough(const std::string& text) {
     }
   }
   return true;
+}
+
+// The player-facing reason of a failed write: the system's words for an error code.
+std::string errorText(const std::exception& error) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+    return system->code().message();
+  }
+  return error.what();
 }
 
 }  // namespace
@@ -107,7 +116,7 @@ Json FilePersistStore::loadMeta() {
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
-  return chain_.enqueue([this, game = serializeGameState(state)]() mutable {
+  return queueWrite([this, game = serializeGameState(state)]() mutable {
     Root root = readRoot();
     root.object["game-state"] = std::move(game);
     writeRoot(root.object);
@@ -115,7 +124,7 @@ Completion FilePersistStore::saveGameState(const GameState& state) {
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
-  return chain_.enqueue([this, meta] {
+  return queueWrite([this, meta] {
     Root root = readRoot();
     root.object["meta"] = meta;
     writeRoot(root.object);
@@ -123,7 +132,7 @@ Completion FilePersistStore::saveMeta(const Json& meta) {
 }
 
 Completion FilePersistStore::wipeGameState() {
-  return chain_.enqueue([this] {
+  return queueWrite([this] {
     Root root = readRoot();
     root.object.erase("game-state");
     if (root.object.empty()) {
@@ -132,6 +141,34 @@ Completion FilePersistStore::wipeGameState() {
       writeRoot(root.object);
     }
   });
+}
+
+Completion FilePersistStore::queueWrite(std::function<void()> write) {
+  return chain_.enqueue([this, write = std::move(write)] {
+    try {
+      write();
+    } catch (const std::exception& error) {
+      recordWrite(errorText(error));
+      throw;
+    } catch (...) {
+      recordWrite("unknown error");
+      throw;
+    }
+    recordWrite(std::nullopt);
+  });
+}
+
+void FilePersistStore::recordWrite(std::optional<std::string> error) {
+  std::lock_guard lock(failuresMutex_);
+  failures_.failing = error.has_value();
+  if (!error) return;
+  ++failures_.count;
+  failures_.lastError = std::move(*error);
+}
+
+WriteFailures FilePersistStore::writeFailures() const {
+  std::lock_guard lock(failuresMutex_);
+  return failures_;
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 // every write by one writer thread, in call order. Root members it does not know survive.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/clock.h"
@@ -34,6 +36,8 @@ class FilePersistStore final : public PersistStore {
   Json loadMeta() override;
   Completion saveMeta(const Json& meta) override;
   void drain() override { chain_.drain(); }
+  WriteFailures writeFailures() const override;
+  std::string location() const override { return file_; }
 
   const std::string& file() const { return file_; }
 
@@ -46,10 +50,17 @@ class FilePersistStore final : public PersistStore {
   Root readRoot() const;
   void writeRoot(const Json& root) const;
   void keepAside(const Root& root, bool move) const;
+  // Queues `write` on the chain; its success or failure is recorded before its completion
+  // finishes, and a failure still reaches the completion.
+  Completion queueWrite(std::function<void()> write);
+  // Records a finished write: none when it succeeded, else why it failed.
+  void recordWrite(std::optional<std::string> error);
 
   std::string file_;
   std::shared_ptr<FileSystem> fs_;
   Clock clock_;
+  mutable std::mutex failuresMutex_;  // guards failures_: written by the writer thread
+  WriteFailures failures_;
   WriteChain chain_;  // last member: its thread stops before the others are destroyed
 };
 

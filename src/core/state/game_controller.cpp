@@ -34,6 +34,7 @@ std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
   c->shell_.setOverlaySize(true, 100);
   c->shell_.setAlwaysOnTop();
   c->writeStartupLines();
+  c->reportSaveFailures();  // the first save of a new game has been waited for
   c->checkForUpdate();
   return c;
 }
@@ -177,9 +178,26 @@ void GameController::addListener(std::function<void()> listener) {
 }
 
 void GameController::notifyListeners() {
+  reportSaveFailures();
   if (listeners_.empty()) return;
   settle();
   for (const auto& listener : listeners_) listener();
+}
+
+void GameController::reportSaveFailures() {
+  const WriteFailures failures = store_->writeFailures();
+  const bool newFailure = failures.count > seenSaveFailures_;
+  seenSaveFailures_ = failures.count;
+  if (newFailure && !saveFailureShown_) {
+    context_->log.log(
+        msg("save_failed", {{"path", store_->location()}, {"error", failures.lastError}}),
+        LogStyle::error);
+    saveFailureShown_ = true;
+  }
+  if (saveFailureShown_ && !failures.failing) {
+    context_->log.log(msg("save_works_again", {{"path", store_->location()}}), LogStyle::success);
+    saveFailureShown_ = false;
+  }
 }
 
 void GameController::settle() {

@@ -72,8 +72,9 @@ class GameController {
   // Opens the project's web site.
   void openExternalUrl();
 
-  // Listeners run, in order, once after every command, tick and selection change. When any
-  // listener is installed, what is shown is settled first (see settle).
+  // Listeners run, in order, once after every command, tick and selection change. Failed
+  // saves are reported first; when any listener is installed, what is shown is then settled
+  // (see settle).
   void addListener(std::function<void()> listener);
   void notifyListeners();
   // Makes current what a front end shows (kitchen size, a due quest, finished burners while
@@ -90,6 +91,9 @@ class GameController {
   void writeStartupLines();
   void checkForUpdate();
   void pruneEmptySelectedSeed();
+  // Logs once when saving starts failing and once when a later write works again. It polls
+  // the store's record on this thread, so the writer thread never touches the log.
+  void reportSaveFailures();
 
   std::unique_ptr<PersistStore> store_;
   std::unique_ptr<CommandContext> context_;
@@ -102,6 +106,8 @@ class GameController {
   std::vector<std::string> history_;
   std::int64_t historyCursor_ = -1;
   std::vector<std::function<void()>> listeners_;
+  std::int64_t seenSaveFailures_ = 0;
+  bool saveFailureShown_ = false;  // the failure line is the latest save line logged
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
