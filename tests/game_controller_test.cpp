@@ -195,6 +195,22 @@ TEST(ControllerSaveFailures, FailedFirstSaveIsReportedAtBoot) {
   EXPECT_FALSE(f.fs->get(FileFixture::kFile));
 }
 
+TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce) {
+  FileFixture f;
+  f.fs->put(FileFixture::kFile, "{damaged");
+  f.fs->refuse(MemoryFileSystem::Op::rename, std::errc::permission_denied);
+  f.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
+  f.boot();
+  f.saveAndTick();
+  f.saveAndTick();
+  EXPECT_EQ(f.saveRows(), std::vector<std::string>{
+                              "error|save left untouched: /saves/velmora-state-v11.json — it can "
+                              "neither be used nor kept aside (Permission denied) · this session "
+                              "runs from memory only"});
+  EXPECT_EQ(f.controller->context().log.lines()[3].style, LogStyle::error);
+  EXPECT_EQ(f.fs->files(), (std::map<std::string, std::string>{{FileFixture::kFile, "{damaged"}}));
+}
+
 TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {
   Fixture f;
   EXPECT_EQ(f.window->calls, (std::vector<std::string>{"setSize height=540 width=520",

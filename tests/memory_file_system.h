@@ -14,7 +14,7 @@ namespace velmora::testing {
 
 class MemoryFileSystem final : public FileSystem {
  public:
-  enum class Op { read, writeAtomic, writeNew, rename, remove };
+  enum class Op { read, writeAtomic, writeNew, rename, copy, remove };
 
   // Every later call of `op` fails with `error` (until allow).
   void refuse(Op op, std::errc error) {
@@ -66,6 +66,14 @@ class MemoryFileSystem final : public FileSystem {
     if (files_.count(to)) fail(std::errc::file_exists, to);
     files_[to] = it->second;
     files_.erase(from);
+  }
+  void copy(const std::string& from, const std::string& to) override {
+    std::lock_guard lock(mutex_);
+    check(Op::copy, to);
+    auto it = files_.find(from);
+    if (it == files_.end()) fail(std::errc::no_such_file_or_directory, from);
+    if (files_.count(to)) fail(std::errc::file_exists, to);
+    files_[to] = it->second;
   }
   void remove(const std::string& path) override {
     std::lock_guard lock(mutex_);

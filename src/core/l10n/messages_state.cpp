@@ -9,6 +9,9 @@ constexpr MessageRow kEn[] = {
     {"reset_confirm", "WIPE all progress? type reset yes"},
     {"save_failed",
      "save failed: {path} — {error} · progress is kept only in memory until saving works again"},
+    {"save_left_untouched",
+     "save left untouched: {path} — it can neither be used nor kept aside ({error}) · this "
+     "session runs from memory only"},
     {"save_wiped", "save wiped — new field"},
     {"save_works_again", "saving works again: {path}"},
 };
@@ -19,6 +22,9 @@ constexpr MessageRow kPl[] = {
     {"save_failed",
      "zapis nie powiódł się: {path} — {error} · postęp jest tylko w pamięci, dopóki zapis znów "
      "nie zadziała"},
+    {"save_left_untouched",
+     "zapis pozostawiony bez zmian: {path} — nie da się go użyć ani odłożyć obok ({error}) · ta "
+     "sesja działa tylko w pamięci"},
     {"save_wiped", "zapis wymazany — nowe pole"},
     {"save_works_again", "zapis znów działa: {path}"},
 };

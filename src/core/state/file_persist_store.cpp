@@ -9,6 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxDepth = 128;
+// How many names a damaged save may try beside the file: "<aside>", "<aside>-1", ...
+constexpr int kAsideNames = 100;
 
 // True when arrays and objects nest no deeper than kMaxDepth (strings are skipped).
 bool shallowEnough(const std::string& text) {
@@ -43,6 +45,18 @@ std::string errorText(const std::exception& error) {
   return error.what();
 }
 
+// True when an operation failed only because its target name is taken.
+bool takenName(const std::exception& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  return system && system->code() == std::errc::file_exists;
+}
+
+// The settings record of a root; an empty object when it has none.
+Json metaOf(const Json& root) {
+  auto it = root.find("meta");
+  return it != root.end() && it->is_object() ? *it : Json::object();
+}
+
 }  // namespace
 
 std::optional<Json> parseRoot(const std::string& bytes) {
@@ -71,7 +85,6 @@ FilePersistStore::Root FilePersistStore::readRoot() const {
   } else {
     root.unreadable = true;
   }
-  root.bytes = std::move(read.bytes);
   return root;
 }
 
@@ -81,41 +94,70 @@ void FilePersistStore::writeRoot(const Json& root) const {
   fs_->writeAtomic(file_, root.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
-void FilePersistStore::keepAside(const Root& root, bool move) const {
-  const std::string aside = file_ + ".corrupt-" + std::to_string(clock_());
-  try {
-    if (move) {
-      fs_->rename(file_, aside);
-    } else {
-      fs_->writeNew(aside, root.bytes);
+std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
+  const std::string base = file_ + ".corrupt-" + std::to_string(clock_());
+  std::string why = "no free name";
+  for (int n = 0; n < kAsideNames; ++n) {
+    const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
+    try {
+      if (move) {
+        fs_->rename(file_, aside);
+        return std::nullopt;
+      }
+    } catch (const std::exception& error) {
+      if (takenName(error)) continue;
+      move = false;  // a file system without links or renames here: copy instead
     }
-  } catch (const std::exception&) {
-    // Keeping a copy is best effort; the start-up goes on with a new game either way.
+    try {
+      fs_->copy(file_, aside);
+      return std::nullopt;
+    } catch (const std::exception& error) {
+      if (takenName(error)) continue;
+      why = errorText(error);
+      break;
+    }
   }
+  return why;
+}
+
+void FilePersistStore::keepAside(bool move, const Json& meta) {
+  const std::optional<std::string> why = tryKeepAside(move);
+  if (!why) return;
+  // Writing a new game now would destroy the only copy of the old one.
+  memory_ = std::make_unique<MemoryPersistStore>(clock_);
+  memory_->saveMeta(meta);
+  memoryOnlyReason_ = *why;
+}
+
+std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
+  if (!memory_) return std::nullopt;
+  return memoryOnlyReason_;
 }
 
 std::optional<GameState> FilePersistStore::loadGameState() {
+  if (memory_) return memory_->loadGameState();
   chain_.drain();
   const Root root = readRoot();
   if (root.unreadable) {
-    keepAside(root, /*move=*/true);
+    keepAside(/*move=*/true, Json::object());
     return std::nullopt;
   }
+  const Json meta = metaOf(root.object);
   auto it = root.object.find("game-state");
   if (it == root.object.end()) return std::nullopt;
   std::optional<GameState> state;
   if (it->is_object()) state = parseState(*it, clock_());
-  if (!state) keepAside(root, /*move=*/false);
+  if (!state) keepAside(/*move=*/false, meta);
   return state;
 }
 
 Json FilePersistStore::loadMeta() {
-  const Root root = readRoot();
-  auto it = root.object.find("meta");
-  return it != root.object.end() && it->is_object() ? *it : Json::object();
+  if (memory_) return memory_->loadMeta();
+  return metaOf(readRoot().object);
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
+  if (memory_) return memory_->saveGameState(state);
   return queueWrite([this, game = serializeGameState(state)]() mutable {
     Root root = readRoot();
     root.object["game-state"] = std::move(game);
@@ -124,6 +166,7 @@ Completion FilePersistStore::saveGameState(const GameState& state) {
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
+  if (memory_) return memory_->saveMeta(meta);
   return queueWrite([this, meta] {
     Root root = readRoot();
     root.object["meta"] = meta;
@@ -132,6 +175,7 @@ Completion FilePersistStore::saveMeta(const Json& meta) {
 }
 
 Completion FilePersistStore::wipeGameState() {
+  if (memory_) return memory_->wipeGameState();
   return queueWrite([this] {
     Root root = readRoot();
     root.object.erase("game-state");

@@ -185,6 +185,13 @@ void GameController::notifyListeners() {
 }
 
 void GameController::reportSaveFailures() {
+  if (!memoryOnlyShown_) {
+    if (const auto why = store_->memoryOnlyReason()) {
+      context_->log.log(msg("save_left_untouched", {{"path", store_->location()}, {"error", *why}}),
+                        LogStyle::error);
+      memoryOnlyShown_ = true;
+    }
+  }
   const WriteFailures failures = store_->writeFailures();
   const bool newFailure = failures.count > seenSaveFailures_;
   seenSaveFailures_ = failures.count;

@@ -91,8 +91,9 @@ class GameController {
   void writeStartupLines();
   void checkForUpdate();
   void pruneEmptySelectedSeed();
-  // Logs once when saving starts failing and once when a later write works again. It polls
-  // the store's record on this thread, so the writer thread never touches the log.
+  // Logs once when saving starts failing and once when a later write works again, and once
+  // when the store keeps the game in memory only. It polls the store on this thread, so the
+  // writer thread never touches the log.
   void reportSaveFailures();
 
   std::unique_ptr<PersistStore> store_;
@@ -108,6 +109,7 @@ class GameController {
   std::vector<std::function<void()>> listeners_;
   std::int64_t seenSaveFailures_ = 0;
   bool saveFailureShown_ = false;  // the failure line is the latest save line logged
+  bool memoryOnlyShown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

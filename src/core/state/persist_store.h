@@ -40,6 +40,10 @@ class PersistStore {
   // Where the game is kept, as the player would look for it: the save file's path; empty for
   // a store in memory.
   virtual std::string location() const { return {}; }
+  // Set when the stored file could neither be used nor kept aside: the store leaves it
+  // untouched and keeps the game in memory for the rest of the session. Says why keeping it
+  // aside failed.
+  virtual std::optional<std::string> memoryOnlyReason() const { return std::nullopt; }
 };
 
 }  // namespace velmora
