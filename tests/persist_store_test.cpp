@@ -312,6 +312,7 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
       {"unreadable, rename refused, name taken", "{not json", {0}, MemoryFileSystem::Op::rename, 1},
       {"too large", std::string(kMaxSaveBytes + 1, ' ') + "{}", {}, std::nullopt, 0},
       {"rejected game, name taken", rejected, {0}, std::nullopt, 1},
+      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {}, std::nullopt, 0},
       {"settings only", R"({"meta": {"locale": "en"}})", {}, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -337,6 +338,15 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
   }
 }
 
+TEST(FileStoreAside, FlippedKeyKeepsItsMembersBesideTheNewGame) {
+  DamagedSave d;
+  d.fs->put(DamagedSave::kFile, DamagedSave::savedGame("game-stbte"));
+  d.boot();
+  const Json root = Json::parse(*d.fs->get(DamagedSave::kFile));
+  EXPECT_TRUE(root.contains("game-stbte"));
+  EXPECT_EQ(root["meta"], Json({{"locale", "en"}}));
+}
+
 TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInMemory) {
   struct Case {
     const char* name;
@@ -350,6 +360,7 @@ TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInM
       {"unreadable", "{not json", {Op::rename, Op::copy}, Json::object()},
       {"cannot be read at all", "{}", {Op::read, Op::rename, Op::copy}, Json::object()},
       {"rejected game", R"({"meta": {"locale": "en"}, "game-state": 5})", {Op::copy}, en},
+      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {Op::copy}, en},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -57,6 +57,14 @@ Json metaOf(const Json& root) {
   return it != root.end() && it->is_object() ? *it : Json::object();
 }
 
+// True when a root holds members other than the settings record.
+bool holdsMoreThanMeta(const Json& root) {
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it.key() != "meta") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Json> parseRoot(const std::string& bytes) {
@@ -144,7 +152,11 @@ std::optional<GameState> FilePersistStore::loadGameState() {
   }
   const Json meta = metaOf(root.object);
   auto it = root.object.find("game-state");
-  if (it == root.object.end()) return std::nullopt;
+  if (it == root.object.end()) {
+    // A damaged key leaves the game under another name: keep the file before it is replaced.
+    if (holdsMoreThanMeta(root.object)) keepAside(/*move=*/false, meta);
+    return std::nullopt;
+  }
   std::optional<GameState> state;
   if (it->is_object()) state = parseState(*it, clock_());
   if (!state) keepAside(/*move=*/false, meta);

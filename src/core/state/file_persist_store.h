@@ -29,10 +29,11 @@ class FilePersistStore final : public PersistStore {
   FilePersistStore(std::string file, std::shared_ptr<FileSystem> fs, Clock clock = wallClockMs);
   ~FilePersistStore() override = default;
 
-  // A file that cannot be read and a stored game the reader rejects are first kept beside the
-  // save as "<file>.corrupt-<ms>" (with "-N" added when that name is taken), so that the new
-  // game written next destroys nothing. When no copy can be made, the file is left untouched
-  // and the store keeps everything in memory from then on (see memoryOnlyReason).
+  // A file that cannot be read, a stored game the reader rejects, and a root that holds other
+  // content but no game are first kept beside the save as "<file>.corrupt-<ms>" (with "-N"
+  // added when that name is taken), so that the new game written next destroys nothing. When
+  // no copy can be made, the file is left untouched and the store keeps everything in memory
+  // from then on (see memoryOnlyReason).
   std::optional<GameState> loadGameState() override;
   Completion saveGameState(const GameState& state) override;
   Completion wipeGameState() override;
