@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -158,6 +159,39 @@ TEST_F(FileStoreTest, FailedWritesAreCountedWithTheLastReason) {
   EXPECT_EQ(failures.count, 2);
   EXPECT_FALSE(failures.failing);
   EXPECT_EQ(failures.lastError, "No space left on device");
+}
+
+// Lowers this process's file-size limit (ulimit -f) for one scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(FileStoreTest, WriteBeyondTheFileSizeLimitIsAFailedWrite) {
+  ignoreFileSizeSignal();
+  auto store = open();
+  GameState state = velmora::testing::plainGame(kNow);
+  store->saveGameState(state).get();
+  const std::string before = readFile();
+  {
+    FileSizeLimit limit(before.size() / 2);
+    state.credits = 99;
+    store->saveGameState(state).wait();
+  }
+  EXPECT_EQ(store->writeFailures().count, 1);
+  EXPECT_EQ(store->writeFailures().lastError,
+            std::make_error_code(std::errc::file_too_large).message());
+  EXPECT_EQ(readFile(), before);
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
 }
 
 TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {

@@ -40,4 +40,9 @@ class FileSystem {
 // The operating system's file system (POSIX).
 std::shared_ptr<FileSystem> realFileSystem();
 
+// Makes a write beyond the process's file-size limit (ulimit -f) fail with EFBIG, as a failed
+// save the game reports and survives, instead of killing the process with SIGXFSZ. Programs
+// call it once at start-up.
+void ignoreFileSizeSignal();
+
 }  // namespace velmora
