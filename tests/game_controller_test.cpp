@@ -292,6 +292,20 @@ TEST(Controller, HistoryWalksAndStoresRepeatsOnce) {
   EXPECT_EQ(c.historyUp(), "c");
 }
 
+TEST(Controller, HistoryKeepsTheNewestLinesOnly) {
+  Fixture f;
+  GameController& c = *f.controller;
+  const int lines = static_cast<int>(kHistoryLimit) + 120;
+  for (int i = 1; i <= lines; ++i) c.runCommand("line" + std::to_string(i));
+  std::optional<std::string> entry;
+  for (std::size_t i = 0; i < kHistoryLimit; ++i) entry = c.historyUp();
+  EXPECT_EQ(entry, "line121");
+  EXPECT_EQ(c.historyUp(), "line121");  // the oldest kept line: nothing lies beyond it
+  for (std::size_t i = 1; i < kHistoryLimit; ++i) entry = c.historyDown();
+  EXPECT_EQ(entry, "line" + std::to_string(lines));
+  EXPECT_EQ(c.historyDown(), "");
+}
+
 TEST(Controller, BlankLineNeitherRecordsNorNotifies) {
   Fixture f;
   f.controller->runCommand("   ");

@@ -108,6 +108,9 @@ void GameController::runCommand(std::string_view line, bool echo) {
   const std::string trimmed(trimSpace(line));
   if (trimmed.empty()) return;
   if (history_.empty() || history_.back() != trimmed) history_.push_back(trimmed);
+  if (history_.size() > kHistoryLimit) {
+    history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(kHistoryLimit));
+  }
   historyCursor_ = static_cast<std::int64_t>(history_.size());
   router_->run(line, echo);
   pruneEmptySelectedSeed();

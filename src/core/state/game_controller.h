@@ -25,6 +25,9 @@ namespace velmora {
 // The project's web site: where the update check asks and where the update line links.
 inline constexpr const char* kSiteUrl = VELMORA_SITE_URL;
 
+// The prompt history keeps this many of the newest lines; older ones are dropped.
+inline constexpr std::size_t kHistoryLimit = 500;
+
 // Everything the controller needs from the outside world.
 struct ControllerDeps {
   std::unique_ptr<PersistStore> store;
