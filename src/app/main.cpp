@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app.h"
+#include "platform/file_system.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/theme/stealth_theme.h"
@@ -38,6 +39,7 @@ void quitOnTerminateSignals(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::ignoreFileSizeSignal();
   QElapsedTimer clock;
   clock.start();
   velmora::ui::AppOptions options;

@@ -3,9 +3,11 @@
 #include <iostream>
 #include <string>
 
+#include "platform/file_system.h"
 #include "sim/sim.h"
 
 int main(int argc, char** argv) {
+  velmora::ignoreFileSizeSignal();
   std::string error;
   const auto options = velmora::parseSimOptions(argc, argv, error);
   if (!options) {

@@ -13,6 +13,7 @@
 
 #include "config/plants.h"
 #include "l10n/l10n.h"
+#include "platform/qt_services.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
@@ -376,6 +377,27 @@ TEST_F(AppTest, ShopAndToolsSubtabsRenderForAMidGameFarmer) {
 TEST_F(AppTest, ShortcutTogglesTheWindow) {
   QTest::keyClick(&field(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(app->controller->expanded());
+}
+
+static_assert(!std::is_copy_constructible_v<QtHttpClient> &&
+                  !std::is_copy_assignable_v<QtHttpClient>,
+              "a copy would share the network manager and delete it twice");
+
+// Destroying the client takes its pending replies with it: no answer arrives afterwards. A
+// second client asks the same closed local port; once its refusal is in, the first one's would
+// have been too.
+TEST(QtHttpClient, DestroyedWithARequestPendingAnswersNothing) {
+  const std::string url = "https://127.0.0.1:9/version.json";
+  int answers = 0;
+  {
+    QtHttpClient client;
+    client.get(url, {}, 6000, [&](HttpResponse) { ++answers; });
+  }
+  QtHttpClient control;
+  bool refused = false;
+  control.get(url, {}, 6000, [&](HttpResponse reply) { refused = reply.status == 0; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return refused; }, 10000));
+  EXPECT_EQ(answers, 0);
 }
 
 }  // namespace
