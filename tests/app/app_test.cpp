@@ -321,18 +321,18 @@ TEST_F(AppTest, BusyKitchenRendersAndClicksRunCommands) {
   app->controller->runCommand("zoom 100", true);
   QApplication::processEvents();
   PanelWidget& kitchen = *app->shell->panelWidget(View::kitchen);
-  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
-                    kitchen.elementRect(PanelItemKind::stage, 0).center());
-  const auto& lines = app->controller->context().log.lines();
-  EXPECT_EQ(lines[lines.size() - 2].text, "$ serve 1");
+  // The first line a click writes is its command's echo, whatever the command answers.
+  const auto clickEcho = [&](PanelItemKind kind, int k) -> std::string {
+    const auto& lines = app->controller->context().log.lines();
+    const std::size_t before = lines.size();
+    QTest::mouseClick(&kitchen, Qt::LeftButton, {}, kitchen.elementRect(kind, k).center());
+    return lines.size() > before ? lines[before].text : std::string("(nothing)");
+  };
+  EXPECT_EQ(clickEcho(PanelItemKind::stage, 0), "$ serve 1");
   app->controller->setKitchenMode(KitchenMode::cook);
   QApplication::processEvents();
-  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
-                    kitchen.elementRect(PanelItemKind::burner, 1).center());  // still cooking
-  EXPECT_NE(lastLine().text, "$ claim 2");
-  QTest::mouseClick(&kitchen, Qt::LeftButton, {},
-                    kitchen.elementRect(PanelItemKind::burner, 3).center());
-  EXPECT_EQ(lines[lines.size() - 2].text, "$ claim 4");
+  EXPECT_EQ(clickEcho(PanelItemKind::burner, 1), "(nothing)");  // still cooking
+  EXPECT_EQ(clickEcho(PanelItemKind::burner, 3), "$ claim 4");
 }
 
 // Renders every shop and tools sub-tab for a mid-game farmer at 100 % and 150 %.
