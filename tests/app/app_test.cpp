@@ -17,6 +17,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
+#include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
@@ -95,6 +96,38 @@ TEST_F(AppTest, UpAndDownWalkTheHistoryIgnoringAutoRepeat) {
   QTest::keyClick(&field(), Qt::Key_Down);
   QTest::keyClick(&field(), Qt::Key_Down);
   EXPECT_EQ(field().text(), "");
+}
+
+// Rows break at spaces; a word is cut only when it alone is wider than a row, and never inside
+// an emoji. Widths are in characters of the monospace log font.
+TEST(TextWrapTest, BreaksAtSpacesAndCutsOnlyWordsWiderThanARow) {
+  const QFontMetrics metrics(monoFont(12));
+  struct Case {
+    const char* text;
+    int columns;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"plant the command now", 12, {"plant the", "command now"}},
+      {"abcdefghijklmnopqrstuvwxyz", 10, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"go supercalifragilistic now", 10, {"go", "supercalif", "ragilistic", "now"}},
+      {"  [4] stone dig 28", 12, {"  [4] stone", "dig 28"}},
+      {"short", 40, {"short"}},
+      {"", 10, {""}},
+      {"ab   ", 2, {"ab"}},
+      {"one two\nthree", 20, {"one two", "three"}},
+  };
+  for (const Case& c : cases) {
+    const int width = metrics.horizontalAdvance(QString(c.columns, u'x'));
+    EXPECT_EQ(wrapAtSpaces(QString::fromUtf8(c.text), metrics, width), c.rows) << c.text;
+  }
+  const QString carrot = QStringLiteral("🥕");
+  const QString carrots = carrot.repeated(5);
+  const QStringList rows =
+      wrapAtSpaces(carrots, metrics, metrics.horizontalAdvance(carrot) * 2 + 1);
+  EXPECT_GE(rows.size(), 3);
+  EXPECT_EQ(rows.join(QString()), carrots);
+  for (const QString& row : rows) EXPECT_EQ(row.size() % carrot.size(), 0) << row.toStdString();
 }
 
 TEST_F(AppTest, ClickingATabSwitchesTheViewAndLogsNothing) {
