@@ -98,6 +98,29 @@ TEST_F(AppTest, UpAndDownWalkTheHistoryIgnoringAutoRepeat) {
   EXPECT_EQ(field().text(), "");
 }
 
+// Pinned to the newest line, the log's last row sits on the pane's bottom edge (the 2-unit end
+// pad aside) and the top row starts below the header, so no row is cut and none is wasted.
+TEST_F(AppTest, PinnedLogEndsAtTheBottomEdgeAndCutsNoRow) {
+  TerminalLog& log = app->controller->context().log;
+  for (int i = 0; i < 200; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
+  for (int zoom : {100, 175}) {
+    SCOPED_TRACE(zoom);
+    app->controller->runCommand("zoom " + std::to_string(zoom), false);
+    QApplication::processEvents();
+    TerminalPane& pane = app->shell->terminalPane();
+    const auto rows = pane.paintedRows();
+    ASSERT_FALSE(rows.empty());
+    const int rowHeight = px(12 * 1.4);
+    const int bottom = pane.viewport()->height();
+    EXPECT_EQ(rows.back().line, log.lines().size() - 1);
+    EXPECT_EQ(rows.back().box.bottom() + 1, bottom - px(2));
+    EXPECT_GE(rows.front().box.top(), 0);          // wholly below the header's rule
+    EXPECT_LT(rows.front().box.top(), rowHeight);  // and no room left for one more row
+    EXPECT_EQ(static_cast<int>(rows.size()), (bottom - px(2)) / rowHeight);
+  }
+  app->controller->runCommand("zoom 100", false);
+}
+
 // Rows break at spaces; a word is cut only when it alone is wider than a row, and never inside
 // an emoji. Widths are in characters of the monospace log font.
 TEST(TextWrapTest, BreaksAtSpacesAndCutsOnlyWordsWiderThanARow) {
@@ -128,6 +151,21 @@ TEST(TextWrapTest, BreaksAtSpacesAndCutsOnlyWordsWiderThanARow) {
   EXPECT_GE(rows.size(), 3);
   EXPECT_EQ(rows.join(QString()), carrots);
   for (const QString& row : rows) EXPECT_EQ(row.size() % carrot.size(), 0) << row.toStdString();
+}
+
+// A log line wider than the pane shows as rows that end between words.
+TEST_F(AppTest, LogRowsWrapBetweenWords) {
+  const std::string text =
+      "quest: harvest the carrots, cook the onion soup and serve the counter before the weather "
+      "turns to rain";
+  app->controller->context().log.log(text, LogStyle::system);
+  app->shell->refresh();
+  QStringList shown;
+  for (const auto& row : app->shell->terminalPane().paintedRows()) {
+    if (row.line == app->controller->context().log.lines().size() - 1) shown << row.text;
+  }
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown.join(" ").toStdString(), text);
 }
 
 TEST_F(AppTest, ClickingATabSwitchesTheViewAndLogsNothing) {
