@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -119,6 +120,35 @@ TEST_F(AppTest, PinnedLogEndsAtTheBottomEdgeAndCutsNoRow) {
     EXPECT_EQ(static_cast<int>(rows.size()), (bottom - px(2)) / rowHeight);
   }
   app->controller->runCommand("zoom 100", false);
+}
+
+// The caret is a green bar at least 2 px wide, and the hint is drawn in the faint grey: the
+// brightest hint pixel is that grey, not Qt's lighter placeholder colour.
+TEST_F(AppTest, CaretAndHintTakeThePromptColours) {
+  field().setFocus();
+  field().clear();
+  const QRect caret = field().caretRect();
+  ASSERT_FALSE(caret.isEmpty());
+  const QRect area = field().geometry();
+  const QImage frame = app->shell->grab(area).toImage();
+  const QPoint caretAt = caret.topLeft();
+  int greenColumns = 0;
+  for (int x = caretAt.x(); x < caretAt.x() + 6 && x < frame.width(); ++x) {
+    if (frame.pixel(x, caret.center().y()) == 0xFF7EE787) ++greenColumns;
+  }
+  EXPECT_GE(greenColumns, 2);
+  QRgb brightest = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = caret.right() + 2; x < frame.width(); ++x) {
+      const QRgb c = frame.pixel(x, y);
+      if (qRed(c) + qGreen(c) + qBlue(c) > qRed(brightest) + qGreen(brightest) + qBlue(brightest)) {
+        brightest = c;
+      }
+    }
+  }
+  EXPECT_NEAR(qRed(brightest), 0x48, 3);
+  EXPECT_NEAR(qGreen(brightest), 0x4F, 3);
+  EXPECT_NEAR(qBlue(brightest), 0x58, 3);
 }
 
 // Rows break at spaces; a word is cut only when it alone is wider than a row, and never inside

@@ -1,8 +1,12 @@
 // The prompt's text field: Enter runs the line, Tab completes, Up and Down walk the history.
-// Only the first key-down counts; auto-repeat of these keys does nothing.
+// Only the first key-down counts; auto-repeat of these keys does nothing. The caret is drawn
+// here, in the prompt's green, and the hint in the faint grey.
 #pragma once
 
+#include <QBasicTimer>
 #include <QLineEdit>
+#include <optional>
+#include <string>
 
 namespace velmora {
 class GameController;
@@ -16,16 +20,27 @@ class CommandField final : public QLineEdit {
  public:
   CommandField(GameController& controller, QWidget* parent = nullptr);
 
+  // Where the caret is drawn, in field pixels; empty while the caret is hidden (no focus, a
+  // selection, or the off half of a blink).
+  QRect caretRect() const;
+
  protected:
   // Tab is taken here, before Qt would move the focus with it.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   void submit();
   void replaceText(const std::optional<std::string>& text);
+  void showCaret();
 
   GameController& controller_;
+  QBasicTimer blink_;
+  bool caretOn_ = false;
 };
 
 }  // namespace velmora::ui
