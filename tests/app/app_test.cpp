@@ -1,4 +1,5 @@
-// Widget tests of the window, run with QT_QPA_PLATFORM=offscreen.
+// Widget tests of the window, run with QT_QPA_PLATFORM=offscreen. The X11 key test runs only on
+// an X display (ctest starts it under Xvfb when xvfb-run is installed).
 #include "app.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <filesystem>
+
+#ifdef VELMORA_TEST_X11
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#endif
 
 #include "config/plants.h"
 #include "l10n/l10n.h"
@@ -196,6 +203,106 @@ TEST_F(AppTest, LogRowsWrapBetweenWords) {
   }
   ASSERT_GE(shown.size(), 2);
   EXPECT_EQ(shown.join(" ").toStdString(), text);
+}
+
+#ifdef VELMORA_TEST_X11
+// Counts the Up key events that reach a widget, and the repeats Qt did not flag as such.
+class UpKeyCounter final : public QObject {
+ public:
+  int presses = 0;
+  int releases = 0;
+  int unflaggedRepeats = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Up) return false;
+    if (event->type() == QEvent::KeyRelease) {
+      ++releases;
+    } else if (++presses > 1 && !key->isAutoRepeat()) {
+      ++unflaggedRepeats;
+    }
+    return false;
+  }
+};
+
+xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+      connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr);
+  if (!mapping) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+  xcb_keycode_t found = 0;
+  for (int i = 0; i < count * mapping->keysyms_per_keycode && !found; ++i) {
+    if (syms[i] == keysym) found = setup->min_keycode + i / mapping->keysyms_per_keycode;
+  }
+  free(mapping);
+  return found;
+}
+
+void sendKey(xcb_connection_t* connection, xcb_window_t window, bool press, xcb_keycode_t code,
+             xcb_timestamp_t time) {
+  xcb_key_press_event_t event{};
+  event.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+  event.detail = code;
+  event.time = time;
+  event.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  event.event = window;
+  event.child = XCB_NONE;
+  event.same_screen = 1;
+  xcb_send_event(connection, 0, window,
+                 press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+}
+#endif
+
+// Holding Up on X11: the server repeats the key as release/press pairs that share a timestamp,
+// and Qt flags a pair as auto-repeat only when both halves are read together. Each half is sent
+// here on its own, as a busy connection reads them, so Qt flags none; the prompt still moves
+// one entry back, not one per repeat.
+TEST_F(AppTest, HeldUpOnX11MovesOneEntryBack) {
+#ifndef VELMORA_TEST_X11
+  GTEST_SKIP() << "built without xcb";
+#else
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != "xcb" || !x11) {
+    GTEST_SKIP() << "needs an X11 display: ctest runs this under Xvfb";
+  }
+  for (const char* line : {"garden", "author"}) {
+    type(line);
+    QTest::keyClick(&field(), Qt::Key_Return);
+  }
+  app->shell->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->shell.get()));
+  field().setFocus();
+  UpKeyCounter counter;
+  field().installEventFilter(&counter);
+  xcb_connection_t* connection = x11->connection();
+  const xcb_keycode_t up = keycodeOf(connection, 0xff52);  // XK_Up
+  ASSERT_NE(up, 0);
+  const auto window = static_cast<xcb_window_t>(app->shell->winId());
+  // Sends one key event and waits until the field has it, before the next one is sent.
+  const auto deliver = [&](bool press, xcb_timestamp_t time) {
+    const int before = counter.presses + counter.releases;
+    sendKey(connection, window, press, up, time);
+    return QTest::qWaitFor([&] { return counter.presses + counter.releases > before; });
+  };
+  xcb_timestamp_t time = 500'000;
+  ASSERT_TRUE(deliver(true, time));
+  time += 660;
+  for (int repeat = 0; repeat < 6; ++repeat, time += 40) {
+    ASSERT_TRUE(deliver(false, time));
+    ASSERT_TRUE(deliver(true, time));
+  }
+  ASSERT_TRUE(deliver(false, time + 15));
+  EXPECT_EQ(counter.presses, 7);
+  EXPECT_GT(counter.unflaggedRepeats, 0);  // the case that used to walk back several entries
+  EXPECT_EQ(field().text().toStdString(), "author");
+  field().removeEventFilter(&counter);
+#endif
 }
 
 TEST_F(AppTest, ClickingATabSwitchesTheViewAndLogsNothing) {

@@ -17,6 +17,10 @@ constexpr double kCaretWidth = 1.5;
 // QLineEdit's cursor rectangle starts this many pixels left of the caret position.
 constexpr int kCursorRectLead = 5;
 
+bool isPromptKey(int key) {
+  return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 }  // namespace
 
 CommandField::CommandField(GameController& controller, QWidget* parent)
@@ -41,7 +45,7 @@ bool CommandField::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      if (!key->isAutoRepeat()) replaceText(controller_.autocomplete(text().toStdString()));
+      if (held_.press(*key)) replaceText(controller_.autocomplete(text().toStdString()));
       return true;
     }
   }
@@ -50,12 +54,17 @@ bool CommandField::event(QEvent* event) {
 
 void CommandField::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    if (!event->isAutoRepeat()) {
+    if (held_.press(*event)) {
       replaceText(event->key() == Qt::Key_Up ? controller_.historyUp() : controller_.historyDown());
     }
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void CommandField::keyReleaseEvent(QKeyEvent* event) {
+  if (isPromptKey(event->key())) held_.release(*event);
+  QLineEdit::keyReleaseEvent(event);
 }
 
 void CommandField::focusInEvent(QFocusEvent* event) {
@@ -64,6 +73,7 @@ void CommandField::focusInEvent(QFocusEvent* event) {
 }
 
 void CommandField::focusOutEvent(QFocusEvent* event) {
+  held_.clear();
   blink_.stop();
   caretOn_ = false;
   QLineEdit::focusOutEvent(event);

@@ -1,12 +1,14 @@
 // The prompt's text field: Enter runs the line, Tab completes, Up and Down walk the history.
-// Only the first key-down counts; auto-repeat of these keys does nothing. The caret is drawn
-// here, in the prompt's green, and the hint in the faint grey.
+// Only the first key-down of a held key counts, on every platform (see HeldKeys). The caret is
+// drawn here, in the prompt's green, and the hint in the faint grey.
 #pragma once
 
 #include <QBasicTimer>
 #include <QLineEdit>
 #include <optional>
 #include <string>
+
+#include "ui/terminal/held_keys.h"
 
 namespace velmora {
 class GameController;
@@ -28,6 +30,7 @@ class CommandField final : public QLineEdit {
   // Tab is taken here, before Qt would move the focus with it.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,7 @@ class CommandField final : public QLineEdit {
   void showCaret();
 
   GameController& controller_;
+  HeldKeys held_;
   QBasicTimer blink_;
   bool caretOn_ = false;
 };
