@@ -205,6 +205,30 @@ TEST_F(AppTest, LogRowsWrapBetweenWords) {
   EXPECT_EQ(shown.join(" ").toStdString(), text);
 }
 
+// A window resized from outside stretches the canvas on each axis: the body, the log and the
+// title bar's button follow the new edges, and the pinned log still ends at the bottom.
+TEST_F(AppTest, CanvasStretchesWhenTheWindowIsResized) {
+  TerminalLog& log = app->controller->context().log;
+  for (int i = 0; i < 60; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
+  app->shell->refresh();
+  app->shell->resize(760, 700);
+  QApplication::processEvents();
+  const QImage frame = app->shell->grab().toImage();
+  EXPECT_EQ(frame.size(), QSize(760, 700));
+  EXPECT_EQ(app->shell->expandButtonRect().right(), 760 - px(6) - 1);
+  const QRect terminal = app->shell->terminalRect();
+  EXPECT_EQ(terminal.right(), 760 - px(8) - 1);
+  EXPECT_EQ(app->shell->terminalPane().geometry(), terminal.adjusted(1, 1, -1, -1));
+  EXPECT_GT(field().geometry().right(), 700);
+  EXPECT_GT(terminal.bottom(), 600);
+  // Right of the old 520-unit edge, the log box is painted, not a dead strip of background.
+  EXPECT_NE(frame.pixel(700, terminal.center().y()), color::background);
+  TerminalPane& pane = app->shell->terminalPane();
+  const auto rows = pane.paintedRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().box.bottom() + 1, pane.viewport()->height() - px(2));
+}
+
 #ifdef VELMORA_TEST_X11
 // Counts the Up key events that reach a widget, and the repeats Qt did not flag as such.
 class UpKeyCounter final : public QObject {

@@ -23,7 +23,6 @@
 namespace velmora::ui {
 namespace {
 
-constexpr double kCanvasWidth = 520;
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
 constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
@@ -113,8 +112,8 @@ void AppShell::refresh() {
 int AppShell::titleHeight() const { return px(controller_.expanded() ? 40 : 46); }
 
 QRect AppShell::bodyRect() const {
-  return QRect(px(8), titleHeight() + px(6), px(kCanvasWidth - 16),
-               height() - titleHeight() - px(12));
+  // The canvas stretches with the window on each axis: the body takes all of it.
+  return QRect(px(8), titleHeight() + px(6), width() - px(16), height() - titleHeight() - px(12));
 }
 
 QRect AppShell::fieldRect() const {
@@ -163,7 +162,7 @@ QRect AppShell::dotRect(int index) const {
 
 QRect AppShell::expandButtonRect() const {
   const int size = px(26);
-  return QRect(px(kCanvasWidth - 6) - size, (titleHeight() - size) / 2, size, size);
+  return QRect(width() - px(6) - size, (titleHeight() - size) / 2, size, size);
 }
 
 void AppShell::layoutChildren() {
