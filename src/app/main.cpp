@@ -1,6 +1,7 @@
-// velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT]
+// velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT] [--run LINE]...
 // Boots the game before anything is drawn, then shows the window. With --smoke it draws one
-// frame, prints how long start-up and the frame took, and exits.
+// frame, prints how long start-up and the frame took, and exits. Each --run LINE is run as if
+// typed at the prompt before the window shows (to stage a screenshot).
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app.h"
 #include "platform/file_system.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   bool smoke = false;
   const char* screenshot = nullptr;
   const char* zoom = nullptr;
+  std::vector<std::string> typed;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
@@ -56,10 +59,12 @@ int main(int argc, char** argv) {
       smoke = true;
     } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
       zoom = argv[++i];
+    } else if (std::strcmp(argv[i], "--run") == 0 && i + 1 < argc) {
+      typed.emplace_back(argv[++i]);
     } else {
       std::fprintf(stderr,
                    "usage: velmora [--data-dir DIR] [--smoke] [--screenshot FILE] "
-                   "[--zoom PERCENT]\n");
+                   "[--zoom PERCENT] [--run LINE]...\n");
       return 2;
     }
   }
@@ -73,7 +78,9 @@ int main(int argc, char** argv) {
   }
   auto velmora = velmora::ui::createApp(options);
   if (zoom) velmora->controller->runCommand(std::string("zoom ") + zoom, false);
+  for (const std::string& line : typed) velmora->controller->runCommand(line, true);
   velmora->shell->show();
+  velmora->shell->activateWindow();  // the prompt takes the keyboard as the window opens
   velmora->shell->commandField().setFocus();
   if (!smoke) return QApplication::exec();
 

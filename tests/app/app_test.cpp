@@ -1,4 +1,5 @@
-// Widget tests of the window, run with QT_QPA_PLATFORM=offscreen.
+// Widget tests of the window, run with QT_QPA_PLATFORM=offscreen. The X11 key test runs only on
+// an X display (ctest starts it under Xvfb when xvfb-run is installed).
 #include "app.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <filesystem>
+
+#ifdef VELMORA_TEST_X11
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#endif
 
 #include "config/plants.h"
 #include "l10n/l10n.h"
@@ -17,6 +25,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
+#include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
@@ -95,6 +104,229 @@ TEST_F(AppTest, UpAndDownWalkTheHistoryIgnoringAutoRepeat) {
   QTest::keyClick(&field(), Qt::Key_Down);
   QTest::keyClick(&field(), Qt::Key_Down);
   EXPECT_EQ(field().text(), "");
+}
+
+// Pinned to the newest line, the log's last row sits on the pane's bottom edge (the 2-unit end
+// pad aside) and the top row starts below the header, so no row is cut and none is wasted.
+TEST_F(AppTest, PinnedLogEndsAtTheBottomEdgeAndCutsNoRow) {
+  TerminalLog& log = app->controller->context().log;
+  for (int i = 0; i < 200; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
+  for (int zoom : {100, 175}) {
+    SCOPED_TRACE(zoom);
+    app->controller->runCommand("zoom " + std::to_string(zoom), false);
+    QApplication::processEvents();
+    TerminalPane& pane = app->shell->terminalPane();
+    const auto rows = pane.paintedRows();
+    ASSERT_FALSE(rows.empty());
+    const int rowHeight = px(12 * 1.4);
+    const int bottom = pane.viewport()->height();
+    EXPECT_EQ(rows.back().line, log.lines().size() - 1);
+    EXPECT_EQ(rows.back().box.bottom() + 1, bottom - px(2));
+    EXPECT_GE(rows.front().box.top(), 0);          // wholly below the header's rule
+    EXPECT_LT(rows.front().box.top(), rowHeight);  // and no room left for one more row
+    EXPECT_EQ(static_cast<int>(rows.size()), (bottom - px(2)) / rowHeight);
+  }
+  app->controller->runCommand("zoom 100", false);
+}
+
+// The caret is a green bar at least 2 px wide, and the hint is drawn in the faint grey: the
+// brightest hint pixel is that grey, not Qt's lighter placeholder colour.
+TEST_F(AppTest, CaretAndHintTakeThePromptColours) {
+  field().setFocus();
+  field().clear();
+  const QRect caret = field().caretRect();
+  ASSERT_FALSE(caret.isEmpty());
+  const QRect area = field().geometry();
+  const QImage frame = app->shell->grab(area).toImage();
+  const QPoint caretAt = caret.topLeft();
+  int greenColumns = 0;
+  for (int x = caretAt.x(); x < caretAt.x() + 6 && x < frame.width(); ++x) {
+    if (frame.pixel(x, caret.center().y()) == 0xFF7EE787) ++greenColumns;
+  }
+  EXPECT_GE(greenColumns, 2);
+  QRgb brightest = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = caret.right() + 2; x < frame.width(); ++x) {
+      const QRgb c = frame.pixel(x, y);
+      if (qRed(c) + qGreen(c) + qBlue(c) > qRed(brightest) + qGreen(brightest) + qBlue(brightest)) {
+        brightest = c;
+      }
+    }
+  }
+  EXPECT_NEAR(qRed(brightest), 0x48, 3);
+  EXPECT_NEAR(qGreen(brightest), 0x4F, 3);
+  EXPECT_NEAR(qBlue(brightest), 0x58, 3);
+}
+
+// Rows break at spaces; a word is cut only when it alone is wider than a row, and never inside
+// an emoji. Widths are in characters of the monospace log font.
+TEST(TextWrapTest, BreaksAtSpacesAndCutsOnlyWordsWiderThanARow) {
+  const QFontMetrics metrics(monoFont(12));
+  struct Case {
+    const char* text;
+    int columns;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"plant the command now", 12, {"plant the", "command now"}},
+      {"abcdefghijklmnopqrstuvwxyz", 10, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"go supercalifragilistic now", 10, {"go", "supercalif", "ragilistic", "now"}},
+      {"  [4] stone dig 28", 12, {"  [4] stone", "dig 28"}},
+      {"short", 40, {"short"}},
+      {"", 10, {""}},
+      {"ab   ", 2, {"ab"}},
+      {"one two\nthree", 20, {"one two", "three"}},
+  };
+  for (const Case& c : cases) {
+    const int width = metrics.horizontalAdvance(QString(c.columns, u'x'));
+    EXPECT_EQ(wrapAtSpaces(QString::fromUtf8(c.text), metrics, width), c.rows) << c.text;
+  }
+  const QString carrot = QStringLiteral("🥕");
+  const QString carrots = carrot.repeated(5);
+  const QStringList rows =
+      wrapAtSpaces(carrots, metrics, metrics.horizontalAdvance(carrot) * 2 + 1);
+  EXPECT_GE(rows.size(), 3);
+  EXPECT_EQ(rows.join(QString()), carrots);
+  for (const QString& row : rows) EXPECT_EQ(row.size() % carrot.size(), 0) << row.toStdString();
+}
+
+// A log line wider than the pane shows as rows that end between words.
+TEST_F(AppTest, LogRowsWrapBetweenWords) {
+  const std::string text =
+      "quest: harvest the carrots, cook the onion soup and serve the counter before the weather "
+      "turns to rain";
+  app->controller->context().log.log(text, LogStyle::system);
+  app->shell->refresh();
+  QStringList shown;
+  for (const auto& row : app->shell->terminalPane().paintedRows()) {
+    if (row.line == app->controller->context().log.lines().size() - 1) shown << row.text;
+  }
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown.join(" ").toStdString(), text);
+}
+
+// A window resized from outside stretches the canvas on each axis: the body, the log and the
+// title bar's button follow the new edges, and the pinned log still ends at the bottom.
+TEST_F(AppTest, CanvasStretchesWhenTheWindowIsResized) {
+  TerminalLog& log = app->controller->context().log;
+  for (int i = 0; i < 60; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
+  app->shell->refresh();
+  app->shell->resize(760, 700);
+  QApplication::processEvents();
+  const QImage frame = app->shell->grab().toImage();
+  EXPECT_EQ(frame.size(), QSize(760, 700));
+  EXPECT_EQ(app->shell->expandButtonRect().right(), 760 - px(6) - 1);
+  const QRect terminal = app->shell->terminalRect();
+  EXPECT_EQ(terminal.right(), 760 - px(8) - 1);
+  EXPECT_EQ(app->shell->terminalPane().geometry(), terminal.adjusted(1, 1, -1, -1));
+  EXPECT_GT(field().geometry().right(), 700);
+  EXPECT_GT(terminal.bottom(), 600);
+  // Right of the old 520-unit edge, the log box is painted, not a dead strip of background.
+  EXPECT_NE(frame.pixel(700, terminal.center().y()), color::background);
+  TerminalPane& pane = app->shell->terminalPane();
+  const auto rows = pane.paintedRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().box.bottom() + 1, pane.viewport()->height() - px(2));
+}
+
+#ifdef VELMORA_TEST_X11
+// Counts the Up key events that reach a widget, and the repeats Qt did not flag as such.
+class UpKeyCounter final : public QObject {
+ public:
+  int presses = 0;
+  int releases = 0;
+  int unflaggedRepeats = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Up) return false;
+    if (event->type() == QEvent::KeyRelease) {
+      ++releases;
+    } else if (++presses > 1 && !key->isAutoRepeat()) {
+      ++unflaggedRepeats;
+    }
+    return false;
+  }
+};
+
+xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+      connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr);
+  if (!mapping) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+  xcb_keycode_t found = 0;
+  for (int i = 0; i < count * mapping->keysyms_per_keycode && !found; ++i) {
+    if (syms[i] == keysym) found = setup->min_keycode + i / mapping->keysyms_per_keycode;
+  }
+  free(mapping);
+  return found;
+}
+
+void sendKey(xcb_connection_t* connection, xcb_window_t window, bool press, xcb_keycode_t code,
+             xcb_timestamp_t time) {
+  xcb_key_press_event_t event{};
+  event.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+  event.detail = code;
+  event.time = time;
+  event.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  event.event = window;
+  event.child = XCB_NONE;
+  event.same_screen = 1;
+  xcb_send_event(connection, 0, window,
+                 press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+}
+#endif
+
+// Holding Up on X11: the server repeats the key as release/press pairs that share a timestamp,
+// and Qt flags a pair as auto-repeat only when both halves are read together. Each half is sent
+// here on its own, as a busy connection reads them, so Qt flags none; the prompt still moves
+// one entry back, not one per repeat.
+TEST_F(AppTest, HeldUpOnX11MovesOneEntryBack) {
+#ifndef VELMORA_TEST_X11
+  GTEST_SKIP() << "built without xcb";
+#else
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != "xcb" || !x11) {
+    GTEST_SKIP() << "needs an X11 display: ctest runs this under Xvfb";
+  }
+  for (const char* line : {"garden", "author"}) {
+    type(line);
+    QTest::keyClick(&field(), Qt::Key_Return);
+  }
+  app->shell->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->shell.get()));
+  field().setFocus();
+  UpKeyCounter counter;
+  field().installEventFilter(&counter);
+  xcb_connection_t* connection = x11->connection();
+  const xcb_keycode_t up = keycodeOf(connection, 0xff52);  // XK_Up
+  ASSERT_NE(up, 0);
+  const auto window = static_cast<xcb_window_t>(app->shell->winId());
+  // Sends one key event and waits until the field has it, before the next one is sent.
+  const auto deliver = [&](bool press, xcb_timestamp_t time) {
+    const int before = counter.presses + counter.releases;
+    sendKey(connection, window, press, up, time);
+    return QTest::qWaitFor([&] { return counter.presses + counter.releases > before; });
+  };
+  xcb_timestamp_t time = 500'000;
+  ASSERT_TRUE(deliver(true, time));
+  time += 660;
+  for (int repeat = 0; repeat < 6; ++repeat, time += 40) {
+    ASSERT_TRUE(deliver(false, time));
+    ASSERT_TRUE(deliver(true, time));
+  }
+  ASSERT_TRUE(deliver(false, time + 15));
+  EXPECT_EQ(counter.presses, 7);
+  EXPECT_GT(counter.unflaggedRepeats, 0);  // the case that used to walk back several entries
+  EXPECT_EQ(field().text().toStdString(), "author");
+  field().removeEventFilter(&counter);
+#endif
 }
 
 TEST_F(AppTest, ClickingATabSwitchesTheViewAndLogsNothing) {

@@ -23,7 +23,6 @@
 namespace velmora::ui {
 namespace {
 
-constexpr double kCanvasWidth = 520;
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
 constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
@@ -113,8 +112,8 @@ void AppShell::refresh() {
 int AppShell::titleHeight() const { return px(controller_.expanded() ? 40 : 46); }
 
 QRect AppShell::bodyRect() const {
-  return QRect(px(8), titleHeight() + px(6), px(kCanvasWidth - 16),
-               height() - titleHeight() - px(12));
+  // The canvas stretches with the window on each axis: the body takes all of it.
+  return QRect(px(8), titleHeight() + px(6), width() - px(16), height() - titleHeight() - px(12));
 }
 
 QRect AppShell::fieldRect() const {
@@ -163,7 +162,7 @@ QRect AppShell::dotRect(int index) const {
 
 QRect AppShell::expandButtonRect() const {
   const int size = px(26);
-  return QRect(px(kCanvasWidth - 6) - size, (titleHeight() - size) / 2, size, size);
+  return QRect(width() - px(6) - size, (titleHeight() - size) / 2, size, size);
 }
 
 void AppShell::layoutChildren() {
@@ -223,22 +222,23 @@ void AppShell::paintTitleBar(QPainter& p) {
   paintChips(p, QRect(textLeft + promptWidth + px(8), 0,
                       button.left() - px(8) - (textLeft + promptWidth + px(8)), h));
   roundedBox(p, button, 4, withOpacity(color::body, 0.1), QColor(0, 0, 0, 0));
-  p.setPen(QPen(QColor::fromRgba(color::body), std::max(1, px(1.4))));
+  paintToggleGlyph(p, button);
+}
+
+// Expanded, the button folds the window up into its title bar: a chevron pointing up. Collapsed,
+// it unfolds the body again: a chevron pointing down.
+void AppShell::paintToggleGlyph(QPainter& p, const QRect& button) {
+  QPen pen(QColor::fromRgba(color::body), Metrics::current().pxf(1.5));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
   const QPointF c = QRectF(button).center();
-  const double a = px(4.5);
-  const double inward = controller_.expanded() ? 1 : -1;  // shrink while expanded
-  for (int sx : {-1, 1}) {
-    for (int sy : {-1, 1}) {
-      const QPointF corner(c.x() + sx * a, c.y() + sy * a);
-      const QPointF tip(c.x() + sx * a * (inward > 0 ? 0.25 : 1.0),
-                        c.y() + sy * a * (inward > 0 ? 0.25 : 1.0));
-      const QPointF tail =
-          inward > 0 ? corner : QPointF(c.x() + sx * a * 0.25, c.y() + sy * a * 0.25);
-      p.drawLine(tail, tip);
-      p.drawLine(tip, QPointF(tip.x() - sx * a * 0.5 * inward, tip.y()));
-      p.drawLine(tip, QPointF(tip.x(), tip.y() - sy * a * 0.5 * inward));
-    }
-  }
+  const double half = Metrics::current().pxf(4.5);
+  const double rise = Metrics::current().pxf(2.5) * (controller_.expanded() ? -1 : 1);
+  const QPointF chevron[] = {
+      {c.x() - half, c.y() - rise}, {c.x(), c.y() + rise}, {c.x() + half, c.y() - rise}};
+  p.drawPolyline(chevron, 3);
 }
 
 void AppShell::paintChips(QPainter& p, const QRect& area) {

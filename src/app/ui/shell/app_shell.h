@@ -62,6 +62,7 @@ class AppShell final : public QWidget {
   QRect playRect() const;
   QRect footerRect() const;
   void paintTitleBar(QPainter& p);
+  void paintToggleGlyph(QPainter& p, const QRect& button);
   void paintChips(QPainter& p, const QRect& area);
   void paintField(QPainter& p);
   void paintPlayPane(QPainter& p);

@@ -1,6 +1,9 @@
 #include "ui/terminal/command_field.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleHints>
 
 #include "l10n/messages.h"
 #include "state/game_controller.h"
@@ -8,23 +11,41 @@
 #include "util/text.h"
 
 namespace velmora::ui {
+namespace {
+
+constexpr double kCaretWidth = 1.5;
+// QLineEdit's cursor rectangle starts this many pixels left of the caret position.
+constexpr int kCursorRectLead = 5;
+
+bool isPromptKey(int key) {
+  return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+}  // namespace
 
 CommandField::CommandField(GameController& controller, QWidget* parent)
     : QLineEdit(parent), controller_(controller) {
   setFrame(false);
   setTextMargins(0, 0, 0, 0);
   setAttribute(Qt::WA_MacShowFocusRect, false);
-  setStyleSheet(
-      "QLineEdit { background: transparent; border: none; color: #C9D1D9; "
-      "selection-background-color: rgba(126,231,135,90); }");
+  // Colours come from the palette alone: a style sheet would reset the hint's colour.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::transparent);
+  colours.setColor(QPalette::Text, QColor::fromRgba(color::bright));
+  colours.setColor(QPalette::Highlight, withOpacity(color::primary, 90 / 255.0));
+  colours.setColor(QPalette::HighlightedText, QColor::fromRgba(color::bright));
+  colours.setColor(QPalette::PlaceholderText, QColor::fromRgba(color::faint));
+  setPalette(colours);
   connect(this, &QLineEdit::returnPressed, this, &CommandField::submit);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &CommandField::showCaret);
+  connect(this, &QLineEdit::textChanged, this, &CommandField::showCaret);
 }
 
 bool CommandField::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      if (!key->isAutoRepeat()) replaceText(controller_.autocomplete(text().toStdString()));
+      if (held_.press(*key)) replaceText(controller_.autocomplete(text().toStdString()));
       return true;
     }
   }
@@ -33,12 +54,64 @@ bool CommandField::event(QEvent* event) {
 
 void CommandField::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    if (!event->isAutoRepeat()) {
+    if (held_.press(*event)) {
       replaceText(event->key() == Qt::Key_Up ? controller_.historyUp() : controller_.historyDown());
     }
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void CommandField::keyReleaseEvent(QKeyEvent* event) {
+  if (isPromptKey(event->key())) held_.release(*event);
+  QLineEdit::keyReleaseEvent(event);
+}
+
+void CommandField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  showCaret();
+}
+
+void CommandField::focusOutEvent(QFocusEvent* event) {
+  held_.clear();
+  blink_.stop();
+  caretOn_ = false;
+  QLineEdit::focusOutEvent(event);
+  update();
+}
+
+void CommandField::showCaret() {
+  caretOn_ = true;
+  const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+  if (period > 0 && hasFocus()) {
+    blink_.start(period, this);
+  } else {
+    blink_.stop();
+  }
+  update();
+}
+
+void CommandField::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != blink_.timerId()) {
+    QLineEdit::timerEvent(event);
+    return;
+  }
+  caretOn_ = !caretOn_;
+  update();
+}
+
+QRect CommandField::caretRect() const {
+  if (!caretOn_ || !hasFocus() || hasSelectedText()) return {};
+  const QRect cursor = cursorRect();
+  return QRect(cursor.left() + kCursorRectLead, cursor.top(), px(kCaretWidth), cursor.height() - 1);
+}
+
+void CommandField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);  // the style draws no caret of its own (zero width)
+  const QRect caret = caretRect();
+  if (caret.isEmpty()) return;
+  QPainter painter(this);
+  painter.fillRect(caret, QColor::fromRgba(color::primary));
 }
 
 void CommandField::replaceText(const std::optional<std::string>& text) {

@@ -1,8 +1,14 @@
 // The prompt's text field: Enter runs the line, Tab completes, Up and Down walk the history.
-// Only the first key-down counts; auto-repeat of these keys does nothing.
+// Only the first key-down of a held key counts, on every platform (see HeldKeys). The caret is
+// drawn here, in the prompt's green, and the hint in the faint grey.
 #pragma once
 
+#include <QBasicTimer>
 #include <QLineEdit>
+#include <optional>
+#include <string>
+
+#include "ui/terminal/held_keys.h"
 
 namespace velmora {
 class GameController;
@@ -16,16 +22,29 @@ class CommandField final : public QLineEdit {
  public:
   CommandField(GameController& controller, QWidget* parent = nullptr);
 
+  // Where the caret is drawn, in field pixels; empty while the caret is hidden (no focus, a
+  // selection, or the off half of a blink).
+  QRect caretRect() const;
+
  protected:
   // Tab is taken here, before Qt would move the focus with it.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   void submit();
   void replaceText(const std::optional<std::string>& text);
+  void showCaret();
 
   GameController& controller_;
+  HeldKeys held_;
+  QBasicTimer blink_;
+  bool caretOn_ = false;
 };
 
 }  // namespace velmora::ui

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
 
 namespace velmora::ui {
@@ -15,7 +16,8 @@ namespace {
 constexpr double kFontSize = 12;
 constexpr double kLineHeight = 1.4;
 constexpr double kPinUnits = 48;
-constexpr int kTextFlags = Qt::TextWrapAnywhere;
+constexpr double kSidePad = 10;
+constexpr double kEndPad = 2;  // above the oldest row and below the newest
 
 QString rowText(const LogLine& line) {
   return line.text.empty() ? QStringLiteral(" ") : qs(line.text);
@@ -44,28 +46,35 @@ TerminalPane::TerminalPane(TerminalLog& log, QWidget* parent)
 
 int TerminalPane::headerHeight() const { return px(9 * 1.2) + px(8); }
 
+int TerminalPane::rowHeight() const { return px(kFontSize * kLineHeight); }
+
+int TerminalPane::textLeft() const { return px(kSidePad); }
+
+int TerminalPane::textWidth() const { return std::max(1, viewport()->width() - 2 * textLeft()); }
+
 void TerminalPane::layoutRows() {
-  const int width = viewport()->width() - px(10) * 2;
+  const int width = textWidth();
   const double zoom = Metrics::current().zoom();
-  if (width == layoutWidth_ && zoom == layoutZoom_ && log_.revision() == layoutRevision_) return;
-  layoutWidth_ = width;
-  layoutZoom_ = zoom;
-  layoutRevision_ = log_.revision();
-  const QFontMetrics metrics(monoFont(kFontSize));
-  const int lineHeight = px(kFontSize * kLineHeight);
-  rowTops_.assign(1, 0);
-  for (const LogLine& line : log_.lines()) {
-    const QRect box =
-        metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), kTextFlags, rowText(line));
-    const int spacing = std::max(1, metrics.lineSpacing());
-    const int lines = std::max(1, (box.height() + spacing / 2) / spacing);
-    rowTops_.push_back(rowTops_.back() + lines * lineHeight);
+  if (width != layoutWidth_ || zoom != layoutZoom_ || log_.revision() != layoutRevision_) {
+    layoutWidth_ = width;
+    layoutZoom_ = zoom;
+    layoutRevision_ = log_.revision();
+    const QFontMetrics metrics(monoFont(kFontSize));
+    rows_.clear();
+    const auto& lines = log_.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      for (QString& text : wrapAtSpaces(rowText(lines[i]), metrics, width)) {
+        rows_.push_back({i, std::move(text)});
+      }
+    }
   }
-  const int content = rowTops_.back() + px(6);
-  const int page = std::max(0, viewport()->height() - headerHeight());
-  verticalScrollBar()->setRange(0, std::max(0, content - page));
-  verticalScrollBar()->setPageStep(page);
-  verticalScrollBar()->setSingleStep(lineHeight);
+  // The viewport already starts below the header, so its whole height is the page.
+  const int content = 2 * px(kEndPad) + static_cast<int>(rows_.size()) * rowHeight();
+  const int page = viewport()->height();
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, std::max(0, content - page));
+  bar->setPageStep(page);
+  bar->setSingleStep(rowHeight());
 }
 
 bool TerminalPane::nearBottom() const {
@@ -124,43 +133,51 @@ void TerminalPane::resizeEvent(QResizeEvent* event) {
   if (stickToBottom_) jumpToBottom();
 }
 
+std::vector<TerminalPane::PaintedRow> TerminalPane::paintedRows() const {
+  std::vector<PaintedRow> painted;
+  const int top = verticalScrollBar()->value();
+  const int height = viewport()->height();
+  const int step = rowHeight();
+  // The first row whose top is not above the view: a row half scrolled out is left out whole.
+  const int shown = std::max(0, top - px(kEndPad));
+  for (std::size_t k = static_cast<std::size_t>((shown + step - 1) / step); k < rows_.size(); ++k) {
+    const int y = px(kEndPad) + static_cast<int>(k) * step - top;
+    if (y >= height) break;
+    painted.push_back({rows_[k].line, rows_[k].text, QRect(textLeft(), y, textWidth(), step)});
+  }
+  return painted;
+}
+
 void TerminalPane::paintEvent(QPaintEvent*) {
   layoutRows();
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const int top = verticalScrollBar()->value();
-  const int height = viewport()->height();
-  const int left = px(10);
-  const int width = viewport()->width() - 2 * left;
-  const QFont font = monoFont(kFontSize);
-  painter.setFont(font);
+  painter.setFont(monoFont(kFontSize));
+  const QFontMetrics metrics = painter.fontMetrics();
   const auto& lines = log_.lines();
-  auto first = std::upper_bound(rowTops_.begin(), rowTops_.end(), top);
-  std::size_t i =
-      first == rowTops_.begin() ? 0 : static_cast<std::size_t>(first - rowTops_.begin() - 1);
-  for (; i < lines.size() && rowTops_[i] - top < height; ++i) {
-    const LogLine& line = lines[i];
-    const int y = rowTops_[i] - top + px(2);
-    const QRect box(left, y, width, rowTops_[i + 1] - rowTops_[i]);
+  for (const PaintedRow& row : paintedRows()) {
+    const LogLine& line = lines[row.line];
     const QColor colour = logColor(line.style);
     painter.setPen(colour);
-    QRect drawn;
-    painter.drawText(box, kTextFlags | Qt::AlignLeft | Qt::AlignTop, rowText(line), &drawn);
+    painter.drawText(row.box, Qt::AlignLeft | Qt::AlignVCenter, row.text);
     if (line.link) {
+      const int textTop = row.box.top() + (row.box.height() - metrics.height()) / 2;
+      const int underline = textTop + metrics.ascent() + std::max(1, metrics.underlinePos());
+      const int right = row.box.left() + metrics.horizontalAdvance(row.text);
       painter.setPen(QPen(withOpacity(colour.rgba(), 0.55), 1));
-      const int baseline = drawn.bottom() - px(kFontSize * (kLineHeight - 1)) / 2;
-      painter.drawLine(drawn.left(), baseline, drawn.right(), baseline);
+      painter.drawLine(row.box.left(), underline, right, underline);
     }
   }
 }
 
 int TerminalPane::rowAt(int y) const {
-  const int content = y + verticalScrollBar()->value();
-  auto it = std::upper_bound(rowTops_.begin(), rowTops_.end(), content);
-  if (it == rowTops_.begin() || it == rowTops_.end()) return -1;
-  const int row = static_cast<int>(it - rowTops_.begin() - 1);
-  return row < static_cast<int>(log_.lines().size()) ? row : -1;
+  for (const PaintedRow& row : paintedRows()) {
+    if (y >= row.box.top() && y <= row.box.bottom() && row.line < log_.lines().size()) {
+      return static_cast<int>(row.line);
+    }
+  }
+  return -1;
 }
 
 void TerminalPane::mouseMoveEvent(QMouseEvent* event) {

@@ -1,9 +1,13 @@
-// The scroll-back of coloured log lines. Only the rows in view are painted. While the view is
-// within 48 units of the bottom, new lines scroll in; otherwise it stays where the player left
-// it. The position lives in the log, so it survives the pane being hidden and shown again.
+// The scroll-back of coloured log lines. Each log line is wrapped at spaces into rows of one
+// line height; only the rows wholly below the header are painted, so the header never cuts one.
+// While the view is within 48 units of the bottom, new lines scroll in and the newest row sits at
+// the bottom edge; otherwise the view stays where the player left it. The position lives in the
+// log, so it survives the pane being hidden and shown again.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRect>
+#include <QString>
 #include <vector>
 
 #include "commands/terminal_log.h"
@@ -22,6 +26,15 @@ class TerminalPane final : public QAbstractScrollArea {
   void restore();
   bool nearBottom() const;
 
+  // A row as painted now: the log line it belongs to, its text and its box in viewport pixels.
+  struct PaintedRow {
+    std::size_t line;
+    QString text;
+    QRect box;
+  };
+  // The rows painted in the current view, top to bottom.
+  std::vector<PaintedRow> paintedRows() const;
+
  Q_SIGNALS:
   void linkClicked();
 
@@ -33,8 +46,17 @@ class TerminalPane final : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // One wrapped row of a log line.
+  struct Row {
+    std::size_t line;
+    QString text;
+  };
+
   void layoutRows();
   int headerHeight() const;
+  int rowHeight() const;
+  int textLeft() const;
+  int textWidth() const;
   int rowAt(int y) const;
   void jumpToBottom();
   void saveScroll();
@@ -42,7 +64,7 @@ class TerminalPane final : public QAbstractScrollArea {
   TerminalLog& log_;
   std::int64_t seenRevision_;
   bool stickToBottom_;
-  std::vector<int> rowTops_;  // top of each row in content pixels, plus the end
+  std::vector<Row> rows_;  // every wrapped row, oldest first; row k starts at k × rowHeight()
   int layoutWidth_ = -1;
   double layoutZoom_ = 0;
   std::int64_t layoutRevision_ = -1;

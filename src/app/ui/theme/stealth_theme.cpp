@@ -9,9 +9,15 @@
 namespace velmora::ui {
 namespace {
 
-// Tooltips wake up after the pointer has rested 350 ms.
+// Tooltips wake up after the pointer has rested 350 ms. Text fields get no caret from the
+// style: the prompt paints its own, in the prompt's green.
 class StealthStyle final : public QProxyStyle {
  public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == QStyle::PM_TextCursorWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* ret) const override {
     if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 350;
@@ -70,6 +76,7 @@ void applyStealthTheme(QApplication& app) {
   palette.setColor(QPalette::Window, QColor::fromRgba(color::background));
   palette.setColor(QPalette::Base, QColor::fromRgba(color::background));
   palette.setColor(QPalette::Text, QColor::fromRgba(color::bright));
+  palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(color::faint));
   palette.setColor(QPalette::WindowText, QColor::fromRgba(color::body));
   palette.setColor(QPalette::Highlight, withOpacity(color::primary, 0.35));
   palette.setColor(QPalette::HighlightedText, QColor::fromRgba(color::bright));
