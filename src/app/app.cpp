@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 
 #include "platform/file_system.h"
@@ -24,6 +25,12 @@ std::string platformLanguage() {
 }
 
 }  // namespace
+
+void nameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+}
 
 VelmoraApp::~VelmoraApp() {
   shell.reset();
