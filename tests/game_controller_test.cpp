@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/soil.h"
+#include "memory_file_system.h"
+#include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/update_check.h"
 #include "test_support.h"
@@ -11,6 +13,7 @@ namespace velmora {
 namespace {
 
 using velmora::testing::LangScope;
+using velmora::testing::MemoryFileSystem;
 
 // Records every window call.
 class RecordingChannel final : public WindowChannel {
@@ -105,6 +108,109 @@ struct Fixture {
   }
 };
 
+// A controller over the file store, on a file system in memory that can refuse writes.
+struct FileFixture {
+  static constexpr const char* kFile = "/saves/velmora-state-v11.json";
+  std::int64_t now = 1'700'000'000'000;
+  std::shared_ptr<MemoryFileSystem> fs = std::make_shared<MemoryFileSystem>();
+  std::shared_ptr<ManualTimer> timer = std::make_shared<ManualTimer>();
+  std::unique_ptr<GameController> controller;
+
+  void boot() {
+    ControllerDeps deps;
+    deps.store = std::make_unique<FilePersistStore>(kFile, fs, [this] { return now; });
+    deps.clock = [this] { return now; };
+    deps.random = Random(8);
+    deps.timer = timer;
+    controller = GameController::boot(std::move(deps));
+    controller->state().credits = 1'000'000;  // enough for every purchase of a test
+  }
+  // Runs a command that saves, lets its write finish, and lets the next tick report it.
+  void saveAndTick() {
+    controller->runCommand("shop buy carrot");
+    controller->store().drain();
+    timer->fire();
+  }
+  // The log rows about saving.
+  std::vector<std::string> saveRows() const {
+    std::vector<std::string> out;
+    for (const LogLine& l : controller->context().log.lines()) {
+      if (l.text.find(kFile) != std::string::npos) {
+        out.push_back(std::string(styleName(l.style)) + "|" + l.text);
+      }
+    }
+    return out;
+  }
+};
+
+TEST(ControllerSaveFailures, LoggedOnceWhenSavingStartsFailingAndOnceWhenItWorksAgain) {
+  LangScope en(AppLang::en);
+  FileFixture f;
+  f.boot();
+  const std::string failed =
+      "error|save failed: /saves/velmora-state-v11.json — No space left "
+      "on device · progress is kept only in memory until saving works again";
+  const std::string works = "success|saving works again: /saves/velmora-state-v11.json";
+  EXPECT_TRUE(f.saveRows().empty());
+  const std::string saved = *f.fs->get(FileFixture::kFile);
+
+  f.fs->refuse(MemoryFileSystem::Op::writeAtomic, std::errc::no_space_on_device);
+  f.saveAndTick();
+  EXPECT_EQ(f.saveRows(), std::vector<std::string>{failed});
+  EXPECT_EQ(f.controller->store().writeFailures().count, 1);
+  f.saveAndTick();
+  f.saveAndTick();
+  EXPECT_EQ(f.saveRows(), std::vector<std::string>{failed});
+  EXPECT_EQ(f.controller->store().writeFailures().count, 3);
+  EXPECT_EQ(*f.fs->get(FileFixture::kFile), saved);
+
+  f.fs->allow(MemoryFileSystem::Op::writeAtomic);
+  f.saveAndTick();
+  f.saveAndTick();
+  EXPECT_EQ(f.saveRows(), (std::vector<std::string>{failed, works}));
+  EXPECT_EQ(Json::parse(*f.fs->get(FileFixture::kFile))["game-state"],
+            serializeGameState(f.controller->state()));
+
+  // A second bout of failures is reported again, in the current language.
+  LangScope pl(AppLang::pl);
+  f.fs->refuse(MemoryFileSystem::Op::writeAtomic, std::errc::permission_denied);
+  f.saveAndTick();
+  const auto rows = f.saveRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2],
+            "error|zapis nie powiódł się: /saves/velmora-state-v11.json — Permission denied · "
+            "postęp jest tylko w pamięci, dopóki zapis znów nie zadziała");
+  EXPECT_EQ(f.controller->store().writeFailures().count, 4);
+}
+
+TEST(ControllerSaveFailures, FailedFirstSaveIsReportedAtBoot) {
+  FileFixture f;
+  f.fs->refuse(MemoryFileSystem::Op::writeAtomic, std::errc::read_only_file_system);
+  f.boot();
+  const auto& lines = f.controller->context().log.lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines.back().style, LogStyle::error);
+  EXPECT_EQ(lines.back().text.rfind("save failed: /saves/velmora-state-v11.json — Read-only", 0),
+            0u);
+  EXPECT_FALSE(f.fs->get(FileFixture::kFile));
+}
+
+TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce) {
+  FileFixture f;
+  f.fs->put(FileFixture::kFile, "{damaged");
+  f.fs->refuse(MemoryFileSystem::Op::rename, std::errc::permission_denied);
+  f.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
+  f.boot();
+  f.saveAndTick();
+  f.saveAndTick();
+  EXPECT_EQ(f.saveRows(), std::vector<std::string>{
+                              "error|save left untouched: /saves/velmora-state-v11.json — it can "
+                              "neither be used nor kept aside (Permission denied) · this session "
+                              "runs from memory only"});
+  EXPECT_EQ(f.controller->context().log.lines()[3].style, LogStyle::error);
+  EXPECT_EQ(f.fs->files(), (std::map<std::string, std::string>{{FileFixture::kFile, "{damaged"}}));
+}
+
 TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {
   Fixture f;
   EXPECT_EQ(f.window->calls, (std::vector<std::string>{"setSize height=540 width=520",
@@ -184,6 +290,20 @@ TEST(Controller, HistoryWalksAndStoresRepeatsOnce) {
   EXPECT_EQ(c.historyDown(), "");
   EXPECT_EQ(c.historyDown(), "");
   EXPECT_EQ(c.historyUp(), "c");
+}
+
+TEST(Controller, HistoryKeepsTheNewestLinesOnly) {
+  Fixture f;
+  GameController& c = *f.controller;
+  const int lines = static_cast<int>(kHistoryLimit) + 120;
+  for (int i = 1; i <= lines; ++i) c.runCommand("line" + std::to_string(i));
+  std::optional<std::string> entry;
+  for (std::size_t i = 0; i < kHistoryLimit; ++i) entry = c.historyUp();
+  EXPECT_EQ(entry, "line121");
+  EXPECT_EQ(c.historyUp(), "line121");  // the oldest kept line: nothing lies beyond it
+  for (std::size_t i = 1; i < kHistoryLimit; ++i) entry = c.historyDown();
+  EXPECT_EQ(entry, "line" + std::to_string(lines));
+  EXPECT_EQ(c.historyDown(), "");
 }
 
 TEST(Controller, BlankLineNeitherRecordsNorNotifies) {

@@ -24,7 +24,8 @@ std::vector<std::string> rowsAfterEcho(const Harness& h, std::size_t from = 0) {
 
 std::vector<std::string> asRows(const LogLines& lines) {
   std::vector<std::string> rows;
-  for (const GameLogLine& line : lines) rows.push_back(std::string(styleName(line.style)) + "|" + line.text);
+  for (const GameLogLine& line : lines)
+    rows.push_back(std::string(styleName(line.style)) + "|" + line.text);
   return rows;
 }
 

@@ -237,7 +237,8 @@ TEST(ClaimReady, ClaimsEveryFinishedBurnerInOrder) {
   state.kitchen.burners[0] = jobOf("pizza", kNow, true);
   ClaimReadyResult later = claimReady(state, kNow + 1, random);
   EXPECT_EQ(later.count, 1);
-  EXPECT_EQ(later.lines, (LogLines{{"✓ claimed 🍵 Clover tea ×1 → counter stock", LogStyle::success}}));
+  EXPECT_EQ(later.lines,
+            (LogLines{{"✓ claimed 🍵 Clover tea ×1 → counter stock", LogStyle::success}}));
   EXPECT_EQ(claimReady(state, kNow + 2, random).lines,
             (LogLines{{"nothing ready to claim", LogStyle::dim}}));
 }

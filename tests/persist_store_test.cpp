@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "commands/commands.h"
 #include "game/default_state.h"
+#include "memory_file_system.h"
 #include "state/bind_persistence.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using velmora::testing::LangScope;
+using velmora::testing::MemoryFileSystem;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -36,6 +39,7 @@ class FlakyFileSystem final : public FileSystem {
   }
   void writeNew(const std::string& p, const std::string& b) override { real->writeNew(p, b); }
   void rename(const std::string& a, const std::string& b) override { real->rename(a, b); }
+  void copy(const std::string& a, const std::string& b) override { real->copy(a, b); }
   void remove(const std::string& p) override { real->remove(p); }
   void createDirectories(const std::string& p) override { real->createDirectories(p); }
   void removeStaleTemporaries(const std::string& p) override { real->removeStaleTemporaries(p); }
@@ -135,6 +139,61 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheNextWriteSucceeds) {
   EXPECT_EQ(root()["game-state"]["credits"], 33);
 }
 
+TEST_F(FileStoreTest, FailedWritesAreCountedWithTheLastReason) {
+  auto store = open();
+  GameState state = velmora::testing::plainGame(kNow);
+  store->saveGameState(state).get();
+  EXPECT_EQ(store->writeFailures().count, 0);
+  EXPECT_EQ(store->location(), file);
+
+  flaky->failWrites = 2;
+  store->saveGameState(state).wait();
+  store->saveMeta(Json{{"locale", "pl"}}).wait();
+  WriteFailures failures = store->writeFailures();
+  EXPECT_EQ(failures.count, 2);
+  EXPECT_TRUE(failures.failing);
+  EXPECT_EQ(failures.lastError, "No space left on device");
+
+  store->saveGameState(state).get();
+  failures = store->writeFailures();
+  EXPECT_EQ(failures.count, 2);
+  EXPECT_FALSE(failures.failing);
+  EXPECT_EQ(failures.lastError, "No space left on device");
+}
+
+// Lowers this process's file-size limit (ulimit -f) for one scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(FileStoreTest, WriteBeyondTheFileSizeLimitIsAFailedWrite) {
+  ignoreFileSizeSignal();
+  auto store = open();
+  GameState state = velmora::testing::plainGame(kNow);
+  store->saveGameState(state).get();
+  const std::string before = readFile();
+  {
+    FileSizeLimit limit(before.size() / 2);
+    state.credits = 99;
+    store->saveGameState(state).wait();
+  }
+  EXPECT_EQ(store->writeFailures().count, 1);
+  EXPECT_EQ(store->writeFailures().lastError,
+            std::make_error_code(std::errc::file_too_large).message());
+  EXPECT_EQ(readFile(), before);
+  EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
+}
+
 TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {
   struct Case {
     const char* name;
@@ -215,6 +274,151 @@ TEST_F(FileStoreTest, StaleTemporaryFilesAreRemovedAtOpen) {
   std::ofstream(file + ".tmp-123-0") << "half a save";
   auto store = open();
   EXPECT_EQ(filesBeside(), std::vector<std::string>{kSaveFileName});
+}
+
+TEST_F(FileStoreTest, CopyMakesANewFileWithTheSameBytesAndNeverReplacesOne) {
+  const std::string bytes = std::string("{\0not json\xff", 12) + std::string(200000, 'x');
+  writeFile(bytes);
+  const auto real = realFileSystem();
+  const std::string copy = (dir / "copy").string();
+  real->copy(file, copy);
+  std::ifstream in(copy, std::ios::binary);
+  std::stringstream copied;
+  copied << in.rdbuf();
+  EXPECT_EQ(copied.str(), bytes);
+
+  std::ofstream(copy, std::ios::binary) << "older copy";
+  try {
+    real->copy(file, copy);
+    ADD_FAILURE() << "copied over an existing file";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code(), std::errc::file_exists);
+  }
+  std::ifstream again(copy, std::ios::binary);
+  std::stringstream kept;
+  kept << again.rdbuf();
+  EXPECT_EQ(kept.str(), "older copy");
+
+  EXPECT_THROW(real->copy((dir / "missing").string(), (dir / "none").string()), std::system_error);
+  EXPECT_FALSE(fs::exists(dir / "none"));
+}
+
+// The file store over a file system in memory that can refuse operations, booted like a start
+// of the game.
+struct DamagedSave {
+  static constexpr const char* kFile = "/saves/velmora-state-v11.json";
+  std::shared_ptr<MemoryFileSystem> fs = std::make_shared<MemoryFileSystem>();
+  std::unique_ptr<FilePersistStore> store;
+  std::unique_ptr<CommandContext> ctx;
+
+  static std::string aside(int n = 0) {
+    const std::string base = std::string(kFile) + ".corrupt-" + std::to_string(kNow);
+    return n == 0 ? base : base + "-" + std::to_string(n);
+  }
+  void boot() {
+    store = std::make_unique<FilePersistStore>(kFile, fs, [] { return kNow; });
+    ctx = bootCommandContext(
+        *store, "en", [] { return kNow; }, Random(1));
+    store->drain();
+  }
+  // The root of a whole saved game, with `key` in place of "game-state".
+  static std::string savedGame(const std::string& key) {
+    Json root = Json::object();
+    root[key] = serializeGameState(velmora::testing::plainGame(kNow));
+    root["meta"] = Json{{"locale", "en"}};
+    return root.dump(2);
+  }
+};
+
+TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<int> taken;  // aside names that already exist
+    std::optional<MemoryFileSystem::Op> refused;
+    std::optional<int> kept;  // the aside name that must hold the old bytes
+  };
+  const std::string rejected = R"({"meta": {"locale": "en"}, "game-state": {"slots": []}})";
+  const Case cases[] = {
+      {"unreadable", "{not json", {}, std::nullopt, 0},
+      {"unreadable, two names taken", "{not json", {0, 1}, std::nullopt, 2},
+      {"unreadable, rename refused", "{not json", {}, MemoryFileSystem::Op::rename, 0},
+      {"unreadable, rename refused, name taken", "{not json", {0}, MemoryFileSystem::Op::rename, 1},
+      {"too large", std::string(kMaxSaveBytes + 1, ' ') + "{}", {}, std::nullopt, 0},
+      {"rejected game, name taken", rejected, {0}, std::nullopt, 1},
+      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {}, std::nullopt, 0},
+      {"settings only", R"({"meta": {"locale": "en"}})", {}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DamagedSave d;
+    d.fs->put(DamagedSave::kFile, c.content);
+    for (int n : c.taken) d.fs->put(DamagedSave::aside(n), "older aside " + std::to_string(n));
+    if (c.refused) d.fs->refuse(*c.refused, std::errc::operation_not_permitted);
+    d.boot();
+
+    EXPECT_FALSE(d.store->memoryOnlyReason());
+    EXPECT_EQ(d.ctx->state.credits, 28);
+    const Json root = Json::parse(*d.fs->get(DamagedSave::kFile));
+    EXPECT_EQ(root["game-state"], serializeGameState(d.ctx->state));
+    for (int n : c.taken) {
+      EXPECT_EQ(d.fs->get(DamagedSave::aside(n)), "older aside " + std::to_string(n));
+    }
+    const std::size_t files = 1 + c.taken.size() + (c.kept ? 1 : 0);
+    EXPECT_EQ(d.fs->files().size(), files);
+    if (c.kept) {
+      EXPECT_EQ(d.fs->get(DamagedSave::aside(*c.kept)), c.content);
+    }
+  }
+}
+
+TEST(FileStoreAside, FlippedKeyKeepsItsMembersBesideTheNewGame) {
+  DamagedSave d;
+  d.fs->put(DamagedSave::kFile, DamagedSave::savedGame("game-stbte"));
+  d.boot();
+  const Json root = Json::parse(*d.fs->get(DamagedSave::kFile));
+  EXPECT_TRUE(root.contains("game-stbte"));
+  EXPECT_EQ(root["meta"], Json({{"locale", "en"}}));
+}
+
+TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInMemory) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<MemoryFileSystem::Op> refused;
+    Json meta;  // the settings record the session starts with
+  };
+  using Op = MemoryFileSystem::Op;
+  const Json en = Json{{"locale", "en"}};
+  const Case cases[] = {
+      {"unreadable", "{not json", {Op::rename, Op::copy}, Json::object()},
+      {"cannot be read at all", "{}", {Op::read, Op::rename, Op::copy}, Json::object()},
+      {"rejected game", R"({"meta": {"locale": "en"}, "game-state": 5})", {Op::copy}, en},
+      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {Op::copy}, en},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DamagedSave d;
+    d.fs->put(DamagedSave::kFile, c.content);
+    for (Op op : c.refused) d.fs->refuse(op, std::errc::permission_denied);
+    d.boot();
+    d.fs->allow(Op::read);
+    EXPECT_EQ(d.store->memoryOnlyReason(), "Permission denied");
+    EXPECT_EQ(d.store->loadMeta(), c.meta);
+
+    // The session plays on: saves, the language and a reset all stay in memory.
+    d.ctx->state.credits = 777;
+    d.ctx->save();
+    d.store->saveMeta(Json{{"locale", "pl"}}).get();
+    EXPECT_EQ(d.store->loadGameState()->credits, 777);
+    EXPECT_EQ(d.store->loadMeta()["locale"], "pl");
+    CommandRouter(*d.ctx).run("reset yes");
+    d.store->drain();
+    EXPECT_EQ(d.store->loadGameState()->credits, 28);
+
+    EXPECT_EQ(d.fs->files(), (std::map<std::string, std::string>{{DamagedSave::kFile, c.content}}));
+    EXPECT_EQ(d.store->writeFailures().count, 0);
+  }
 }
 
 TEST(ResetCommand, WhichArgumentsWipeAtOnce) {

@@ -133,7 +133,8 @@ TEST(AdvanceQuest, CompletionReportsALevelUp) {
   state.quest = questOf("water", std::nullopt, 2, 1);
   const LogLines lines = advanceQuest(state, QuestEvent{"water", {}, {}, 1}, kNow, random);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1], (GameLogLine{"★ farmer level 2! check the shop for new crops", LogStyle::success}));
+  EXPECT_EQ(lines[1],
+            (GameLogLine{"★ farmer level 2! check the shop for new crops", LogStyle::success}));
 }
 
 TEST(EnsureQuest, UnfinishableDigQuestIsReplacedWithoutAPause) {

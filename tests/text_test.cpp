@@ -15,6 +15,13 @@ TEST(Text, LowerCasesPolishAndAscii) {
             "b");
 }
 
+TEST(Text, UpperCasesPolishAndAsciiAndRoundTrips) {
+  EXPECT_EQ(toUpperUtf8("rośliny — sadź lub sprzedaj"), "ROŚLINY — SADŹ LUB SPRZEDAJ");
+  EXPECT_EQ(toUpperUtf8("żółć śąńź ę"), "ŻÓŁĆ ŚĄŃŹ Ę");
+  EXPECT_EQ(toUpperUtf8("dishes ☘️ 42"), "DISHES ☘️ 42");
+  EXPECT_EQ(toLowerUtf8(toUpperUtf8("zażółć gęślą jaźń")), "zażółć gęślą jaźń");
+}
+
 TEST(Text, SplitsKeepingEmptyEndPieces) {
   using V = std::vector<std::string>;
   EXPECT_EQ(splitWhitespace(""), V{""});

@@ -48,6 +48,9 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   if (options.timer) deps.timer = std::make_shared<QtTickTimer>();
   if (options.updateCheck) deps.http = std::make_shared<QtHttpClient>();
   deps.openUrl = openWithDesktop;
+  deps.shiftHeld = [] {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+  };
   // Start-up window calls (size, topmost flag) are replayed once the window exists.
   app->controller = GameController::boot(std::move(deps));
   app->shell = std::make_unique<AppShell>(*app->controller);

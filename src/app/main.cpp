@@ -14,6 +14,7 @@
 
 #include "app.h"
 #include "command_line.h"
+#include "platform/file_system.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/theme/stealth_theme.h"
@@ -39,6 +40,7 @@ void quitOnTerminateSignals(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::ignoreFileSizeSignal();
   QElapsedTimer clock;
   clock.start();
   const auto commandLine = velmora::ui::readCommandLine(velmora::ui::argumentList(argc, argv));

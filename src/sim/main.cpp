@@ -3,10 +3,12 @@
 #include <iostream>
 #include <string>
 
+#include "platform/file_system.h"
 #include "sim/sim.h"
 #include "sim/sim_options.h"
 
 int main(int argc, char** argv) {
+  velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
   velmora::Sim sim(*commandLine.options, std::cout);

@@ -6,27 +6,16 @@
 
 #include "game/garden.h"
 #include "l10n/l10n.h"
+#include "sim/sim_panel.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
+#include "state/taps.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
 namespace velmora {
 namespace {
-
-std::string escapeBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::string textAfterFirstSpace(std::string_view line) {
   const auto space = line.find(' ');
@@ -48,6 +37,7 @@ Sim::Sim(const SimOptions& options, std::ostream& out)
   deps.random = options.seed ? Random(*options.seed) : Random();
   deps.platformLang = options.platformLang;
   deps.window = std::make_shared<NullWindowChannel>();
+  deps.shiftHeld = [this] { return shiftHeld_; };
   // No timer: the clock and the world tick move only by @advance and @tick.
   // The start-up lines are written during boot, before the log taps exist: print them after.
   controller_ = GameController::boot(std::move(deps));
@@ -102,6 +92,18 @@ void Sim::directive(std::string_view line) {
          << "\n";
   } else if (name == "@load" && words.size() >= 2) {
     loadSave(trimSpace(textAfterFirstSpace(line)));
+  } else if (name == "@panel" && words.size() == 1) {
+    printPanel(out_, c);
+  } else if (name == "@tap" && words.size() >= 2) {
+    const std::span<const std::string> target(words.begin() + 1, words.end());
+    const bool shift = target.size() == 3 && target[0] == "row" && target[2] == "shift";
+    if (const std::optional<Tap> tap = findTapTarget(c, target.first(shift ? 2 : target.size()))) {
+      shiftHeld_ = shift;
+      runTap(c, *tap);
+      shiftHeld_ = false;
+    } else {
+      out_ << "sim\tno such target\n";
+    }
   } else if (name == "@lang" && words.size() == 1) {
     out_ << "lang\t" << langCode(L10n::current()) << "\n";
   } else {

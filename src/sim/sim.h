@@ -39,6 +39,7 @@ class Sim {
 
   std::ostream& out_;
   std::int64_t now_ = 0;
+  bool shiftHeld_ = false;  // held only during "@tap row K shift"
   std::unique_ptr<GameController> controller_;
 };
 

@@ -54,9 +54,9 @@ void QtTickTimer::start(int periodMs, std::function<void()> fire) {
 
 void QtTickTimer::stop() { timer_.stop(); }
 
-QtHttpClient::QtHttpClient() : manager_(new QNetworkAccessManager()) {}
+QtHttpClient::QtHttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
 
-QtHttpClient::~QtHttpClient() { delete manager_; }
+QtHttpClient::~QtHttpClient() = default;
 
 void QtHttpClient::get(const std::string& url, const std::map<std::string, std::string>& headers,
                        int timeoutMs, std::function<void(HttpResponse)> done) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "platform/desktop_shell.h"
 #include "platform/services.h"
@@ -36,16 +37,20 @@ class QtTickTimer final : public TickTimer {
   QTimer timer_;
 };
 
-// One HTTPS GET with a time limit and a size cap; redirects only to HTTPS.
+// One HTTPS GET with a time limit and a size cap; redirects only to HTTPS. The client owns its
+// network manager, and with it every pending reply: destroying the client aborts them, and no
+// answer arrives afterwards.
 class QtHttpClient final : public HttpClient {
  public:
   QtHttpClient();
   ~QtHttpClient() override;
+  QtHttpClient(const QtHttpClient&) = delete;
+  QtHttpClient& operator=(const QtHttpClient&) = delete;
   void get(const std::string& url, const std::map<std::string, std::string>& headers, int timeoutMs,
            std::function<void(HttpResponse)> done) override;
 
  private:
-  QNetworkAccessManager* manager_;
+  std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 // Opens an address with the desktop's URL opener.

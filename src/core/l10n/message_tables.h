@@ -31,6 +31,8 @@ MessageTable weatherMessages();
 MessageTable helpMessages();
 MessageTable appMessages();
 MessageTable uiMessages();
+MessageTable gardenViewMessages();
+MessageTable panelMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace velmora {
@@ -41,7 +43,7 @@ class Fd {
   int fd_;
 };
 
-void writeAll(int fd, const std::string& bytes, const std::string& what) {
+void writeAll(int fd, std::string_view bytes, const std::string& what) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -136,6 +138,32 @@ class PosixFileSystem final : public FileSystem {
     syncFolder(folderOf(path));
   }
 
+  void copy(const std::string& from, const std::string& to) override {
+    Fd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) fail("open " + from);
+    Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (target.get() < 0) fail("create " + to);
+    try {
+      char buffer[65536];
+      for (;;) {
+        const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          fail("read " + from);
+        }
+        writeAll(target.get(), std::string_view(buffer, static_cast<std::size_t>(n)),
+                 "write " + to);
+      }
+      if (::fsync(target.get()) != 0) fail("fsync " + to);
+      target.close("close " + to);
+    } catch (...) {
+      ::unlink(to.c_str());
+      throw;
+    }
+    syncFolder(folderOf(to));
+  }
+
   void rename(const std::string& from, const std::string& to) override {
     if (::link(from.c_str(), to.c_str()) != 0) fail("link " + to);  // never replaces `to`
     if (::unlink(from.c_str()) != 0) fail("unlink " + from);
@@ -169,5 +197,7 @@ class PosixFileSystem final : public FileSystem {
 }  // namespace
 
 std::shared_ptr<FileSystem> realFileSystem() { return std::make_shared<PosixFileSystem>(); }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace velmora

@@ -26,6 +26,9 @@ class FileSystem {
   virtual void writeNew(const std::string& path, const std::string& bytes) = 0;
   // Renames `from` to `to` (which must not exist). Throws std::system_error on failure.
   virtual void rename(const std::string& from, const std::string& to) = 0;
+  // Copies the bytes of `from` into a new file `to` (which must not exist) and syncs it.
+  // Throws std::system_error on failure, leaving no partial `to` behind.
+  virtual void copy(const std::string& from, const std::string& to) = 0;
   // Deletes `path`; a missing file is fine. Throws std::system_error on other failures.
   virtual void remove(const std::string& path) = 0;
   // Creates a folder with every missing parent; an existing folder is fine. Throws on failure.
@@ -36,5 +39,10 @@ class FileSystem {
 
 // The operating system's file system (POSIX).
 std::shared_ptr<FileSystem> realFileSystem();
+
+// Makes a write beyond the process's file-size limit (ulimit -f) fail with EFBIG, as a failed
+// save the game reports and survives, instead of killing the process with SIGXFSZ. Programs
+// call it once at start-up.
+void ignoreFileSizeSignal();
 
 }  // namespace velmora

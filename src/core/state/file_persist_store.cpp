@@ -1,6 +1,7 @@
 #include "state/file_persist_store.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "util/text.h"
 
@@ -8,6 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxDepth = 128;
+// How many names a damaged save may try beside the file: "<aside>", "<aside>-1", ...
+constexpr int kAsideNames = 100;
 
 // True when arrays and objects nest no deeper than kMaxDepth (strings are skipped).
 bool shallowEnough(const std::string& text) {
@@ -32,6 +35,34 @@ bool shallowEnough(const std::string& text) {
     }
   }
   return true;
+}
+
+// The player-facing reason of a failed write: the system's words for an error code.
+std::string errorText(const std::exception& error) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+    return system->code().message();
+  }
+  return error.what();
+}
+
+// True when an operation failed only because its target name is taken.
+bool takenName(const std::exception& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  return system && system->code() == std::errc::file_exists;
+}
+
+// The settings record of a root; an empty object when it has none.
+Json metaOf(const Json& root) {
+  auto it = root.find("meta");
+  return it != root.end() && it->is_object() ? *it : Json::object();
+}
+
+// True when a root holds members other than the settings record.
+bool holdsMoreThanMeta(const Json& root) {
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it.key() != "meta") return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -62,7 +93,6 @@ FilePersistStore::Root FilePersistStore::readRoot() const {
   } else {
     root.unreadable = true;
   }
-  root.bytes = std::move(read.bytes);
   return root;
 }
 
@@ -72,42 +102,75 @@ void FilePersistStore::writeRoot(const Json& root) const {
   fs_->writeAtomic(file_, root.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
-void FilePersistStore::keepAside(const Root& root, bool move) const {
-  const std::string aside = file_ + ".corrupt-" + std::to_string(clock_());
-  try {
-    if (move) {
-      fs_->rename(file_, aside);
-    } else {
-      fs_->writeNew(aside, root.bytes);
+std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
+  const std::string base = file_ + ".corrupt-" + std::to_string(clock_());
+  std::string why = "no free name";
+  for (int n = 0; n < kAsideNames; ++n) {
+    const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
+    try {
+      if (move) {
+        fs_->rename(file_, aside);
+        return std::nullopt;
+      }
+    } catch (const std::exception& error) {
+      if (takenName(error)) continue;
+      move = false;  // a file system without links or renames here: copy instead
     }
-  } catch (const std::exception&) {
-    // Keeping a copy is best effort; the start-up goes on with a new game either way.
+    try {
+      fs_->copy(file_, aside);
+      return std::nullopt;
+    } catch (const std::exception& error) {
+      if (takenName(error)) continue;
+      why = errorText(error);
+      break;
+    }
   }
+  return why;
+}
+
+void FilePersistStore::keepAside(bool move, const Json& meta) {
+  const std::optional<std::string> why = tryKeepAside(move);
+  if (!why) return;
+  // Writing a new game now would destroy the only copy of the old one.
+  memory_ = std::make_unique<MemoryPersistStore>(clock_);
+  memory_->saveMeta(meta);
+  memoryOnlyReason_ = *why;
+}
+
+std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
+  if (!memory_) return std::nullopt;
+  return memoryOnlyReason_;
 }
 
 std::optional<GameState> FilePersistStore::loadGameState() {
+  if (memory_) return memory_->loadGameState();
   chain_.drain();
   const Root root = readRoot();
   if (root.unreadable) {
-    keepAside(root, /*move=*/true);
+    keepAside(/*move=*/true, Json::object());
     return std::nullopt;
   }
+  const Json meta = metaOf(root.object);
   auto it = root.object.find("game-state");
-  if (it == root.object.end()) return std::nullopt;
+  if (it == root.object.end()) {
+    // A damaged key leaves the game under another name: keep the file before it is replaced.
+    if (holdsMoreThanMeta(root.object)) keepAside(/*move=*/false, meta);
+    return std::nullopt;
+  }
   std::optional<GameState> state;
   if (it->is_object()) state = parseState(*it, clock_());
-  if (!state) keepAside(root, /*move=*/false);
+  if (!state) keepAside(/*move=*/false, meta);
   return state;
 }
 
 Json FilePersistStore::loadMeta() {
-  const Root root = readRoot();
-  auto it = root.object.find("meta");
-  return it != root.object.end() && it->is_object() ? *it : Json::object();
+  if (memory_) return memory_->loadMeta();
+  return metaOf(readRoot().object);
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
-  return chain_.enqueue([this, game = serializeGameState(state)]() mutable {
+  if (memory_) return memory_->saveGameState(state);
+  return queueWrite([this, game = serializeGameState(state)]() mutable {
     Root root = readRoot();
     root.object["game-state"] = std::move(game);
     writeRoot(root.object);
@@ -115,7 +178,8 @@ Completion FilePersistStore::saveGameState(const GameState& state) {
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
-  return chain_.enqueue([this, meta] {
+  if (memory_) return memory_->saveMeta(meta);
+  return queueWrite([this, meta] {
     Root root = readRoot();
     root.object["meta"] = meta;
     writeRoot(root.object);
@@ -123,7 +187,8 @@ Completion FilePersistStore::saveMeta(const Json& meta) {
 }
 
 Completion FilePersistStore::wipeGameState() {
-  return chain_.enqueue([this] {
+  if (memory_) return memory_->wipeGameState();
+  return queueWrite([this] {
     Root root = readRoot();
     root.object.erase("game-state");
     if (root.object.empty()) {
@@ -132,6 +197,34 @@ Completion FilePersistStore::wipeGameState() {
       writeRoot(root.object);
     }
   });
+}
+
+Completion FilePersistStore::queueWrite(std::function<void()> write) {
+  return chain_.enqueue([this, write = std::move(write)] {
+    try {
+      write();
+    } catch (const std::exception& error) {
+      recordWrite(errorText(error));
+      throw;
+    } catch (...) {
+      recordWrite("unknown error");
+      throw;
+    }
+    recordWrite(std::nullopt);
+  });
+}
+
+void FilePersistStore::recordWrite(std::optional<std::string> error) {
+  std::lock_guard lock(failuresMutex_);
+  failures_.failing = error.has_value();
+  if (!error) return;
+  ++failures_.count;
+  failures_.lastError = std::move(*error);
+}
+
+WriteFailures FilePersistStore::writeFailures() const {
+  std::lock_guard lock(failuresMutex_);
+  return failures_;
 }
 
 }  // namespace velmora

@@ -2,11 +2,14 @@
 // every write by one writer thread, in call order. Root members it does not know survive.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "state/memory_persist_store.h"
 #include "state/persist_store.h"
 #include "state/write_chain.h"
 
@@ -26,14 +29,20 @@ class FilePersistStore final : public PersistStore {
   FilePersistStore(std::string file, std::shared_ptr<FileSystem> fs, Clock clock = wallClockMs);
   ~FilePersistStore() override = default;
 
-  // An unreadable file, or a stored game the reader rejects, is first kept beside the save
-  // as "<file>.corrupt-<ms>" so that the new game written next destroys nothing.
+  // A file that cannot be read, a stored game the reader rejects, and a root that holds other
+  // content but no game are first kept beside the save as "<file>.corrupt-<ms>" (with "-N"
+  // added when that name is taken), so that the new game written next destroys nothing. When
+  // no copy can be made, the file is left untouched and the store keeps everything in memory
+  // from then on (see memoryOnlyReason).
   std::optional<GameState> loadGameState() override;
   Completion saveGameState(const GameState& state) override;
   Completion wipeGameState() override;
   Json loadMeta() override;
   Completion saveMeta(const Json& meta) override;
   void drain() override { chain_.drain(); }
+  WriteFailures writeFailures() const override;
+  std::string location() const override { return file_; }
+  std::optional<std::string> memoryOnlyReason() const override;
 
   const std::string& file() const { return file_; }
 
@@ -41,15 +50,29 @@ class FilePersistStore final : public PersistStore {
   struct Root {
     Json object = Json::object();
     bool unreadable = false;  // the file exists but could not be read as an object
-    std::string bytes;
   };
   Root readRoot() const;
   void writeRoot(const Json& root) const;
-  void keepAside(const Root& root, bool move) const;
+  // Keeps the save file beside itself under a free name: moved when `move` (a refused move
+  // falls back to a copy), else copied. On failure the store goes to memory, keeping `meta`.
+  void keepAside(bool move, const Json& meta);
+  // Tries "<aside>", "<aside>-1", ... until one is free; why the last attempt failed, or none.
+  std::optional<std::string> tryKeepAside(bool move) const;
+  // Queues `write` on the chain; its success or failure is recorded before its completion
+  // finishes, and a failure still reaches the completion.
+  Completion queueWrite(std::function<void()> write);
+  // Records a finished write: none when it succeeded, else why it failed.
+  void recordWrite(std::optional<std::string> error);
 
   std::string file_;
   std::shared_ptr<FileSystem> fs_;
   Clock clock_;
+  mutable std::mutex failuresMutex_;  // guards failures_: written by the writer thread
+  WriteFailures failures_;
+  // Set when the save file could not be kept aside: from then on every operation works on
+  // memory and the file is never written. Touched on the caller's thread only.
+  std::unique_ptr<MemoryPersistStore> memory_;
+  std::string memoryOnlyReason_;
   WriteChain chain_;  // last member: its thread stops before the others are destroyed
 };
 

@@ -29,11 +29,13 @@ std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
   c->timer_ = std::move(deps.timer);
   c->http_ = std::move(deps.http);
   c->openUrl_ = std::move(deps.openUrl);
+  c->shiftHeld_ = std::move(deps.shiftHeld);
   c->installHooks();
   c->startTick();
   c->shell_.setOverlaySize(true, 100);
   c->shell_.setAlwaysOnTop();
   c->writeStartupLines();
+  c->reportSaveFailures();  // the first save of a new game has been waited for
   c->checkForUpdate();
   return c;
 }
@@ -107,6 +109,9 @@ void GameController::runCommand(std::string_view line, bool echo) {
   const std::string trimmed(trimSpace(line));
   if (trimmed.empty()) return;
   if (history_.empty() || history_.back() != trimmed) history_.push_back(trimmed);
+  if (history_.size() > kHistoryLimit) {
+    history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(kHistoryLimit));
+  }
   historyCursor_ = static_cast<std::int64_t>(history_.size());
   router_->run(line, echo);
   pruneEmptySelectedSeed();
@@ -177,9 +182,33 @@ void GameController::addListener(std::function<void()> listener) {
 }
 
 void GameController::notifyListeners() {
+  reportSaveFailures();
   if (listeners_.empty()) return;
   settle();
   for (const auto& listener : listeners_) listener();
+}
+
+void GameController::reportSaveFailures() {
+  if (!memoryOnlyShown_) {
+    if (const auto why = store_->memoryOnlyReason()) {
+      context_->log.log(msg("save_left_untouched", {{"path", store_->location()}, {"error", *why}}),
+                        LogStyle::error);
+      memoryOnlyShown_ = true;
+    }
+  }
+  const WriteFailures failures = store_->writeFailures();
+  const bool newFailure = failures.count > seenSaveFailures_;
+  seenSaveFailures_ = failures.count;
+  if (newFailure && !saveFailureShown_) {
+    context_->log.log(
+        msg("save_failed", {{"path", store_->location()}, {"error", failures.lastError}}),
+        LogStyle::error);
+    saveFailureShown_ = true;
+  }
+  if (saveFailureShown_ && !failures.failing) {
+    context_->log.log(msg("save_works_again", {{"path", store_->location()}}), LogStyle::success);
+    saveFailureShown_ = false;
+  }
 }
 
 void GameController::settle() {

@@ -25,6 +25,9 @@ namespace velmora {
 // The project's web site: where the update check asks and where the update line links.
 inline constexpr const char* kSiteUrl = VELMORA_SITE_URL;
 
+// The prompt history keeps this many of the newest lines; older ones are dropped.
+inline constexpr std::size_t kHistoryLimit = 500;
+
 // Everything the controller needs from the outside world.
 struct ControllerDeps {
   std::unique_ptr<PersistStore> store;
@@ -35,6 +38,8 @@ struct ControllerDeps {
   std::shared_ptr<TickTimer> timer;
   std::shared_ptr<HttpClient> http;  // none: no update check
   UrlOpener openUrl;
+  // Whether Shift is held down at this moment (the platform's keyboard state); none: never.
+  std::function<bool()> shiftHeld;
 };
 
 class GameController {
@@ -67,13 +72,16 @@ class GameController {
 
   // The one command a click on plot `index` (0-based) stands for.
   void onSlotClick(int index);
+  // Whether Shift is held at this moment; clicks read it to tell a Shift+click.
+  bool panelShiftHeld() const { return shiftHeld_ && shiftHeld_(); }
   // The title bar's status chips, read from the game as it is.
   std::vector<StyledSpan> statusChipSpans() const;
   // Opens the project's web site.
   void openExternalUrl();
 
-  // Listeners run, in order, once after every command, tick and selection change. When any
-  // listener is installed, what is shown is settled first (see settle).
+  // Listeners run, in order, once after every command, tick and selection change. Failed
+  // saves are reported first; when any listener is installed, what is shown is then settled
+  // (see settle).
   void addListener(std::function<void()> listener);
   void notifyListeners();
   // Makes current what a front end shows (kitchen size, a due quest, finished burners while
@@ -90,6 +98,10 @@ class GameController {
   void writeStartupLines();
   void checkForUpdate();
   void pruneEmptySelectedSeed();
+  // Logs once when saving starts failing and once when a later write works again, and once
+  // when the store keeps the game in memory only. It polls the store on this thread, so the
+  // writer thread never touches the log.
+  void reportSaveFailures();
 
   std::unique_ptr<PersistStore> store_;
   std::unique_ptr<CommandContext> context_;
@@ -98,10 +110,14 @@ class GameController {
   std::shared_ptr<TickTimer> timer_;
   std::shared_ptr<HttpClient> http_;
   UrlOpener openUrl_;
+  std::function<bool()> shiftHeld_;
   bool expanded_ = true;
   std::vector<std::string> history_;
   std::int64_t historyCursor_ = -1;
   std::vector<std::function<void()>> listeners_;
+  std::int64_t seenSaveFailures_ = 0;
+  bool saveFailureShown_ = false;  // the failure line is the latest save line logged
+  bool memoryOnlyShown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,13 +1,22 @@
 // Where the game and the settings record are kept: a save file, or memory.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/models/game_state.h"
 #include "platform/completion.h"
 #include "state/game_state_json.h"
 
 namespace velmora {
+
+// What a store knows of its failed writes. A store that cannot fail reports none.
+struct WriteFailures {
+  std::int64_t count = 0;  // writes that failed since the store was opened
+  bool failing = false;    // the latest finished write failed
+  std::string lastError;   // why the latest failed write failed
+};
 
 class PersistStore {
  public:
@@ -25,6 +34,16 @@ class PersistStore {
   virtual Completion saveMeta(const Json& meta) = 0;
   // Waits until every write queued so far has finished.
   virtual void drain() {}
+  // The failed writes so far: a failure is recorded before its completion finishes, so a
+  // caller that waited for a write sees it. Safe to call while writes run.
+  virtual WriteFailures writeFailures() const { return {}; }
+  // Where the game is kept, as the player would look for it: the save file's path; empty for
+  // a store in memory.
+  virtual std::string location() const { return {}; }
+  // Set when the stored file could neither be used nor kept aside: the store leaves it
+  // untouched and keeps the game in memory for the rest of the session. Says why keeping it
+  // aside failed.
+  virtual std::optional<std::string> memoryOnlyReason() const { return std::nullopt; }
 };
 
 }  // namespace velmora

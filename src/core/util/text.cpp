@@ -69,6 +69,37 @@ char32_t lowerCodePoint(char32_t c) {
   return c;
 }
 
+char32_t upperCodePoint(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c >= 0x100 && c <= 0x137 && c != 0x131) return c & ~char32_t{1};
+  if (c >= 0x139 && c <= 0x148) return (c % 2 == 0) ? c - 1 : c;
+  if (c >= 0x14A && c <= 0x177) return c & ~char32_t{1};
+  if (c >= 0x179 && c <= 0x17E) return (c % 2 == 0) ? c - 1 : c;
+  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;
+  if (c >= 0x430 && c <= 0x44F) return c - 32;
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
+  return c;
+}
+
+// Maps every valid code point through `map`; invalid bytes are copied as they are.
+template <typename Map>
+std::string mapCodePoints(std::string_view text, Map map) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = decode(text, i, cp);
+    if (len == 1 && static_cast<unsigned char>(text[i]) >= 0x80) {
+      out += text[i];
+    } else {
+      encode(map(cp), out);
+    }
+    i += len;
+  }
+  return out;
+}
+
 bool isSpace(char32_t c) {
   return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
@@ -77,21 +108,9 @@ bool isSpace(char32_t c) {
 
 }  // namespace
 
-std::string toLowerUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = 0;
-    const std::size_t len = decode(text, i, cp);
-    if (len == 1 && static_cast<unsigned char>(text[i]) >= 0x80) {
-      out += text[i];  // invalid byte: copied as it is
-    } else {
-      encode(lowerCodePoint(cp), out);
-    }
-    i += len;
-  }
-  return out;
-}
+std::string toLowerUtf8(std::string_view text) { return mapCodePoints(text, lowerCodePoint); }
+
+std::string toUpperUtf8(std::string_view text) { return mapCodePoints(text, upperCodePoint); }
 
 std::string_view trimSpace(std::string_view text) {
   std::size_t begin = 0;

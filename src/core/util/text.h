@@ -10,6 +10,8 @@ namespace velmora {
 // Lower-cases ASCII, Latin-1, Latin Extended-A (Polish letters among them), Greek and Cyrillic
 // capitals; every other code point is copied unchanged, invalid bytes included.
 std::string toLowerUtf8(std::string_view text);
+// The same letters the other way round: "rośliny" → "ROŚLINY".
+std::string toUpperUtf8(std::string_view text);
 
 // Removes leading and trailing white space (ASCII and the Unicode space separators).
 std::string_view trimSpace(std::string_view text);

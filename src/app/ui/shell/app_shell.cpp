@@ -14,6 +14,11 @@
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/views/garden_widget.h"
+#include "ui/views/panel_widget.h"
+#include "views/inventory_view.h"
+#include "views/kitchen_view.h"
+#include "views/shop_view.h"
 
 namespace velmora::ui {
 namespace {
@@ -42,6 +47,19 @@ AppShell::AppShell(GameController& controller)
   setFocusPolicy(Qt::NoFocus);
   field_ = new CommandField(controller, this);
   terminal_ = new TerminalPane(controller.context().log, this);
+  garden_ = new GardenWidget(controller, this);
+  const auto inventory = [](GameController& c) {
+    return buildInventoryPanel(c.state(), c.context().clock());
+  };
+  const auto kitchen = [](GameController& c) {
+    return buildKitchenPanel(c.state(), c.ui().kitchenMode, c.context().clock());
+  };
+  const auto shop = [](GameController& c) { return buildShopPanel(c.state(), c.ui().shopMode); };
+  const auto tools = [](GameController& c) { return buildToolsPanel(c.state(), c.ui().toolsMode); };
+  panels_ = {{View::shop, new PanelWidget(controller, shop, this)},
+             {View::tools, new PanelWidget(controller, tools, this)},
+             {View::kitchen, new PanelWidget(controller, kitchen, this)},
+             {View::inv, new PanelWidget(controller, inventory, this)}};
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
@@ -51,6 +69,13 @@ AppShell::AppShell(GameController& controller)
   refresh();
 }
 
+PanelWidget* AppShell::panelWidget(View view) const {
+  for (const auto& [shown, panel] : panels_) {
+    if (shown == view) return panel;
+  }
+  return nullptr;
+}
+
 void AppShell::applyZoom() {
   const int percent = controller_.context().ui.uiScale;
   if (percent == zoomPercent_) return;
@@ -58,6 +83,8 @@ void AppShell::applyZoom() {
   Metrics::current().setZoomPercent(percent);
   field_->setFont(monoFont(13));
   terminal_->setFont(monoFont(12));
+  garden_->rescale();
+  for (const auto& [view, panel] : panels_) panel->update();
 }
 
 void AppShell::refresh() {
@@ -65,7 +92,13 @@ void AppShell::refresh() {
   const bool expanded = controller_.expanded();
   field_->setVisible(expanded);
   terminal_->setVisible(expanded);
+  garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
+  if (garden_->isVisible()) garden_->refresh();
+  for (const auto& [view, panel] : panels_) {
+    panel->setVisible(expanded && controller_.ui().view == view);
+    if (panel->isVisible()) panel->refresh();
+  }
   if (expanded && !wasExpanded_) {
     terminal_->restore();
     field_->setFocus(Qt::OtherFocusReason);
@@ -139,6 +172,8 @@ void AppShell::layoutChildren() {
   const int promptWidth = QFontMetrics(monoFont(13)).horizontalAdvance("pm~/jobs$") + px(8) * 3;
   field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
   terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
+  garden_->setGeometry(playBodyRect());
+  for (const auto& [view, panel] : panels_) panel->setGeometry(playBodyRect());
 }
 
 void AppShell::resizeEvent(QResizeEvent*) {

@@ -7,6 +7,10 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/ui_state.h"
 
 namespace velmora {
 class GameController;
@@ -15,6 +19,8 @@ class GameController;
 namespace velmora::ui {
 
 class CommandField;
+class GardenWidget;
+class PanelWidget;
 class TerminalPane;
 
 class AppShell final : public QWidget {
@@ -28,6 +34,9 @@ class AppShell final : public QWidget {
 
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
+  GardenWidget& gardenWidget() { return *garden_; }
+  // The side panel shown for `view`; nullptr for the garden.
+  PanelWidget* panelWidget(View view) const;
 
   // Geometry of the clickable parts, in widget pixels (for tests and the pointer).
   QRect dotRect(int index) const;
@@ -62,6 +71,8 @@ class AppShell final : public QWidget {
   GameController& controller_;
   CommandField* field_;
   TerminalPane* terminal_;
+  GardenWidget* garden_;
+  std::vector<std::pair<View, PanelWidget*>> panels_;
   int zoomPercent_ = 0;
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;

@@ -1,0 +1,69 @@
+// The garden tab: paints the garden view model (stock rail on the left, the plot grid on the
+// right) and hands clicks to the controller as the model's taps. It computes no game text,
+// number or colour; every one comes from the model.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "ui/views/tip_popup.h"
+#include "views/garden_view.h"
+
+namespace velmora {
+class GameController;
+}
+
+namespace velmora::ui {
+
+class GardenWidget final : public QWidget {
+ public:
+  GardenWidget(GameController& controller, QWidget* parent);
+
+  // Rebuilds the model from the controller; repaints only the parts that changed.
+  void refresh();
+  // Drops size-dependent caches after a zoom change.
+  void rescale();
+
+  const GardenView& model() const { return model_; }
+  // Geometry in widget pixels, for the pointer and for tests.
+  QRect gridRect() const;
+  QRect cellRect(int index) const;
+  QRect railEntryRect(int index) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  struct Hit {
+    bool rail = false;
+    int index = -1;
+    bool operator==(const Hit&) const = default;
+  };
+  std::optional<Hit> hitAt(const QPoint& pos) const;
+  QString tipOf(const Hit& hit) const;
+  void updateTip();
+  void paintRail(QPainter& p);
+  void paintSeedButton(QPainter& p, const RailEntry& entry, const QRect& box);
+  void paintCell(QPainter& p, const GardenCell& cell, const QRect& box);
+  void paintDecoration(QPainter& p, const CellDecor& decor, const QRect& box);
+  void paintSoilBackdrop(QPainter& p, const GardenCell& cell, const QRect& box);
+  void paintSignColumn(QPainter& p, const GardenCell& cell, const QRect& box);
+  const QImage& fadedEmoji(const QString& emoji, int pixels);
+  int headerHeight() const;
+
+  GameController& controller_;
+  GardenView model_;
+  TipPopup tip_;
+  std::optional<Hit> hovered_;
+  QHash<QString, QImage> faded_;
+  int railScroll_ = 0;  // pixels the stock list is scrolled up
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,447 @@
+#include "ui/views/panel_widget.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "state/taps.h"
+#include "ui/theme/stealth_theme.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double kRowHeight = 32;
+constexpr double kRowGap = 5;
+constexpr double kSubtabHeight = 24;
+constexpr double kBurnerHeight = 24;
+constexpr double kCardWidth = 148;
+constexpr double kCardHeight = 88;
+constexpr double kChipHeight = 10 * 1.35 + 4;
+
+QColor rgba(std::uint32_t argb, double opacity = 1.0) {
+  QColor c = QColor::fromRgba(argb);
+  c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
+  return c;
+}
+
+void box(QPainter& p, const QRect& r, double radius, const QColor& fill, const QColor& border) {
+  p.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(radius), px(radius));
+}
+
+}  // namespace
+
+PanelWidget::PanelWidget(GameController& controller, Builder build, QWidget* parent)
+    : QWidget(parent), controller_(controller), build_(std::move(build)) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelWidget::refresh() {
+  PanelView next = build_(controller_);
+  if (next == model_) return;
+  model_ = std::move(next);
+  scroll_ = std::clamp(scroll_, 0, std::max(0, contentHeight() - height()));
+  update();
+}
+
+std::vector<PanelWidget::Placed> PanelWidget::layoutItems() const {
+  std::vector<Placed> out;
+  int y = -scroll_;
+  const int w = width();
+  for (const PanelItem& item : model_.items) {
+    switch (item.kind) {
+      case PanelItemKind::section: {
+        const int h = px(9 * 1.2);
+        out.push_back({&item, QRect(px(4), y + px(6), w - px(8), h)});
+        y += px(6) + h + px(2);
+        break;
+      }
+      case PanelItemKind::empty: {
+        const int h = px(11 * 1.4);
+        out.push_back({&item, QRect(px(8), y + px(8), w - px(16), h)});
+        y += h + px(16);
+        break;
+      }
+      case PanelItemKind::row:
+        out.push_back({&item, QRect(0, y, w, px(kRowHeight))});
+        y += px(kRowHeight) + px(kRowGap);
+        break;
+      case PanelItemKind::subtabs: {
+        const int n = static_cast<int>(item.subtabs.size());
+        const int gap = px(4);
+        const int each = n > 0 ? (w - gap * (n - 1)) / n : 0;
+        for (int i = 0; i < n; ++i) {
+          out.push_back({&item, QRect(i * (each + gap), y, each, px(kSubtabHeight)), i});
+        }
+        y += px(kSubtabHeight) + px(kRowGap);
+        break;
+      }
+      case PanelItemKind::burner:
+        out.push_back({&item, QRect(0, y, w, px(kBurnerHeight))});
+        y += px(kBurnerHeight) + px(3);
+        break;
+      case PanelItemKind::stage:
+        placeStage(out, item, y);
+        break;
+      case PanelItemKind::chips:
+        placeChips(out, item, y);
+        break;
+    }
+  }
+  return out;
+}
+
+// The stage first (part −1), then one box per card (part = card index).
+void PanelWidget::placeStage(std::vector<Placed>& out, const PanelItem& item, int& y) const {
+  const int w = width();
+  const auto& cards = item.stage.cards;
+  if (cards.empty()) {
+    out.push_back({&item, QRect(0, y, w, px(56))});
+    y += px(56) + px(4);
+    return;
+  }
+  const int perRow = std::max(1, (w - px(16) + px(8)) / (px(kCardWidth) + px(8)));
+  const int rows = (static_cast<int>(cards.size()) + perRow - 1) / perRow;
+  const int height = std::max(px(72), px(8) + rows * px(kCardHeight) + (rows - 1) * px(8) + px(10));
+  out.push_back({&item, QRect(0, y, w, height)});
+  for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+    const int col = i % perRow;
+    const int row = i / perRow;
+    out.push_back(
+        {&item,
+         QRect(px(8) + col * (px(kCardWidth) + px(8)), y + px(8) + row * (px(kCardHeight) + px(8)),
+               px(kCardWidth), px(kCardHeight)),
+         i});
+  }
+  y += height + px(4);
+}
+
+void PanelWidget::placeChips(std::vector<Placed>& out, const PanelItem& item, int& y) const {
+  const QFontMetrics m(monoFont(10));
+  int x = px(2);
+  y += px(4);
+  const int h = px(kChipHeight);
+  for (int i = 0; i < static_cast<int>(item.chips.size()); ++i) {
+    const int chipWidth = m.horizontalAdvance(qs(item.chips[i].text)) + 2 * px(6);
+    if (x > px(2) && x + chipWidth > width() - px(2)) {
+      x = px(2);
+      y += h + px(4);
+    }
+    out.push_back({&item, QRect(x, y, chipWidth, h), i});
+    x += chipWidth + px(4);
+  }
+  y += h + px(6);
+}
+
+int PanelWidget::contentHeight() const {
+  const std::vector<Placed> placed = layoutItems();
+  return placed.empty() ? 0 : placed.back().box.bottom() + scroll_ + px(kRowGap);
+}
+
+QRect PanelWidget::elementRect(PanelItemKind kind, int k) const {
+  int n = 0;
+  for (const Placed& placed : layoutItems()) {
+    if (placed.item->kind != kind) continue;
+    if (kind == PanelItemKind::stage && placed.part < 0) continue;  // the stage behind the cards
+    if (n++ == k) return placed.box;
+  }
+  return {};
+}
+
+QRect PanelWidget::rowRect(int k) const {
+  int n = 0;
+  for (const Placed& placed : layoutItems()) {
+    if (placed.item->kind == PanelItemKind::row && n++ == k) return placed.box;
+  }
+  return {};
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  for (const Placed& placed : layoutItems()) {
+    if (!placed.box.intersects(rect())) continue;
+    const PanelItem& item = *placed.item;
+    if (item.kind == PanelItemKind::section) {
+      QFont font = monoFont(9);
+      font.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.5));
+      p.setFont(font);
+      p.setPen(QColor::fromRgba(0xFF3D444D));
+      p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
+    } else if (item.kind == PanelItemKind::empty) {
+      p.setFont(monoFont(11));
+      p.setPen(QColor::fromRgba(0xFF484F58));
+      p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
+    } else if (item.kind == PanelItemKind::row) {
+      paintRow(p, item.row, placed.box);
+    } else if (item.kind == PanelItemKind::subtabs) {
+      paintSubtab(p, item.subtabs[placed.part], placed.part == 0, placed.box);
+    } else if (item.kind == PanelItemKind::burner) {
+      paintBurner(p, item.burner, placed.box);
+    } else if (item.kind == PanelItemKind::stage) {
+      if (placed.part < 0) {
+        paintStage(p, item.stage, placed.box);
+      } else {
+        paintCard(p, item.stage.cards[placed.part], placed.box);
+      }
+    } else if (item.kind == PanelItemKind::chips) {
+      paintChip(p, item.chips[placed.part], placed.box);
+    }
+  }
+}
+
+void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
+  p.save();
+  p.setOpacity(row.locked ? 0.62 : row.muted ? 0.45 : 1.0);
+  box(p, r, 4, rgba(0xFF0A0C0F, 0.55), rgba(0x1F8B949E));
+  const QRect inner = r.adjusted(px(8), 0, -px(8), 0);
+  const QRect icon(inner.left(), r.center().y() - px(18) / 2, px(18), px(18));
+  p.save();
+  p.setClipRect(icon);
+  p.setFont(monoFont(14));
+  p.setPen(Qt::white);
+  p.drawText(icon, Qt::AlignCenter, qs(row.icon));
+  p.restore();
+  int right = inner.right();
+  p.setFont(monoFont(11));
+  const QString value = qs(row.value);
+  const int valueWidth = p.fontMetrics().horizontalAdvance(value);
+  p.setPen(QColor::fromRgba(row.valueColor));
+  p.drawText(QRect(right - valueWidth, r.top(), valueWidth + 1, r.height()),
+             Qt::AlignVCenter | Qt::AlignRight, value);
+  right -= valueWidth + px(8);
+  if (row.meta) {
+    p.setFont(monoFont(10));
+    const QString meta = qs(*row.meta);
+    const int metaWidth = p.fontMetrics().horizontalAdvance(meta);
+    p.setPen(QColor::fromRgba(row.locked ? 0xFF6E7681 : 0xFF484F58));
+    p.drawText(QRect(right - metaWidth, r.top(), metaWidth + 1, r.height()), Qt::AlignVCenter,
+               meta);
+    right -= metaWidth + px(8);
+  }
+  p.setFont(monoFont(11));
+  const int titleLeft = icon.right() + 1 + px(8);
+  const int titleWidth = std::max(0, right - titleLeft);
+  p.setPen(QColor::fromRgba(0xFF8B949E));
+  p.drawText(QRect(titleLeft, r.top(), titleWidth, r.height()), Qt::AlignVCenter,
+             p.fontMetrics().elidedText(qs(row.title), Qt::ElideRight, titleWidth));
+  p.restore();
+}
+
+void PanelWidget::paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& r) {
+  const std::uint32_t accent = first ? 0xFF7EE787 : 0xFFF2CC60;
+  if (tab.on) {
+    box(p, r, 4, rgba(accent, 0.08), rgba(accent, first ? 0.35 : 0.45));
+  } else {
+    box(p, r, 4, QColor(0, 0, 0, 0), rgba(0x1F8B949E));
+  }
+  p.setFont(monoFont(10));
+  p.setPen(QColor::fromRgba(tab.on ? 0xFFC9D1D9 : 0xFF6E7681));
+  p.drawText(r, Qt::AlignCenter, qs(tab.label));
+}
+
+const Tap* PanelWidget::tapOf(const Placed& placed) const {
+  const PanelItem& item = *placed.item;
+  switch (item.kind) {
+    case PanelItemKind::row:
+      return &item.row.tap;
+    case PanelItemKind::subtabs:
+      return &item.subtabs[placed.part].tap;
+    case PanelItemKind::burner:
+      return &item.burner.tap;
+    case PanelItemKind::stage:
+      return placed.part >= 0 ? &item.stage.cards[placed.part].tap : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const std::vector<Placed> placed = layoutItems();
+  // Later boxes lie on top (cards over their stage).
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (!it->box.contains(event->position().toPoint())) continue;
+    if (const Tap* tap = tapOf(*it)) {
+      const Tap copy = *tap;  // the model is rebuilt while the tap runs
+      runTap(controller_, copy);
+    }
+    return;
+  }
+}
+
+void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
+  box(p, r, 4, QColor::fromRgba(b.fill), rgba(b.border, b.borderOpacity));
+  const bool done = b.state == BurnerState::ready || b.state == BurnerState::burned;
+  const QRect inner = r.adjusted(px(8), px(5), -px(8), -px(5));
+  p.setFont(monoFont(11));
+  const QString number = "🔥 " + QString::number(b.number);
+  int x = inner.left();
+  const int numberWidth = p.fontMetrics().horizontalAdvance(number);
+  p.setPen(QColor::fromRgba(0xFF8B949E));
+  p.drawText(QRect(x, inner.top(), numberWidth, inner.height()), Qt::AlignVCenter, number);
+  x += numberWidth + px(8);
+  p.setFont(monoFont(10));
+  const QString status = qs(b.status);
+  const int statusWidth = p.fontMetrics().horizontalAdvance(status);
+  p.setPen(QColor::fromRgba(done || b.state == BurnerState::idle ? b.accent : 0xFF6E7681));
+  p.drawText(QRect(inner.right() - statusWidth, inner.top(), statusWidth + 1, inner.height()),
+             Qt::AlignVCenter | Qt::AlignRight, status);
+  if (b.state == BurnerState::idle) return;
+  const int statusLeft = inner.right() - statusWidth - px(8);
+  p.setFont(monoFont(11));
+  // The dish keeps its whole name while the bar keeps at least 24 units.
+  const int dishWidth = std::min(p.fontMetrics().horizontalAdvance(qs(b.dish)),
+                                 std::max(0, statusLeft - x - px(8) - px(24)));
+  p.setPen(QColor::fromRgba(done ? b.accent : 0xFFC9D1D9));
+  const QString dish = qs(b.dish);
+  const bool fits = dishWidth >= p.fontMetrics().horizontalAdvance(dish);
+  p.drawText(QRect(x, inner.top(), dishWidth, inner.height()), Qt::AlignVCenter | Qt::TextDontClip,
+             fits ? dish : p.fontMetrics().elidedText(dish, Qt::ElideRight, dishWidth));
+  x += dishWidth + px(8);
+  const QRectF track(x, inner.center().y() - px(3) / 2.0, std::max(0, statusLeft - x), px(3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromRgba(0x338B949E));
+  p.drawRoundedRect(track, px(1), px(1));
+  const QRectF fill(track.topLeft(), QSizeF(track.width() * b.bar.value_or(0), track.height()));
+  if (b.state == BurnerState::cooking) {
+    QLinearGradient gradient(fill.topLeft(), fill.topRight());
+    gradient.setColorAt(0, QColor::fromRgba(0xFFF2CC60));
+    gradient.setColorAt(1, QColor::fromRgba(0xFF7EE787));
+    p.setBrush(gradient);
+  } else {
+    p.setBrush(QColor::fromRgba(b.accent));
+  }
+  p.drawRoundedRect(fill, px(1), px(1));
+}
+
+void PanelWidget::paintStage(QPainter& p, const CounterStage& stage, const QRect& r) {
+  QLinearGradient fill(r.topLeft(), r.bottomLeft());
+  fill.setColorAt(0, QColor::fromRgba(0xE61C160E));
+  fill.setColorAt(0.55, QColor::fromRgba(0xF20C0E10));
+  fill.setColorAt(0.5501, QColor::fromRgba(0xFF12100C));
+  fill.setColorAt(1, QColor::fromRgba(0xFF12100C));
+  p.setPen(QPen(rgba(0xFFF2CC60, 0.18), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(6), px(6));
+  if (stage.cards.empty()) {
+    p.setFont(monoFont(11));
+    p.setPen(QColor::fromRgba(0xFF484F58));
+    p.drawText(r.adjusted(px(12), px(16), -px(12), -px(16)), Qt::AlignCenter, qs(stage.emptyText));
+    return;
+  }
+  const QRectF shelf(r.left() + px(8), r.top() + r.height() * 0.54, r.width() - px(16), px(3));
+  QLinearGradient line(shelf.topLeft(), shelf.topRight());
+  line.setColorAt(0, QColor(0, 0, 0, 0));
+  line.setColorAt(0.5, rgba(0xFFF2CC60, 0.35));
+  line.setColorAt(1, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(line);
+  p.drawRoundedRect(shelf, px(2), px(2));
+}
+
+void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) {
+  box(p, r, 8, QColor::fromRgba(0xE0080A0E), rgba(c.border, c.borderOpacity));
+  const QRect inner = r.adjusted(px(7), px(6), -px(7), -px(7));
+  int y = inner.top();
+  p.setFont(monoFont(20));
+  p.setPen(Qt::white);
+  p.drawText(QRect(inner.left(), y, px(24), px(24)), Qt::AlignCenter, qs(c.face));
+  QFont name = monoFont(11, 600);
+  name.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.2));
+  p.setFont(name);
+  p.setPen(QColor::fromRgba(0xFFC9D1D9));
+  const int nameLeft = inner.left() + px(24) + px(6);
+  p.drawText(QRect(nameLeft, y, inner.right() - nameLeft, px(24)), Qt::AlignVCenter,
+             p.fontMetrics().elidedText(qs(c.name), Qt::ElideRight, inner.right() - nameLeft));
+  y += px(24) + px(4);
+  const QRect bubble(inner.left(), y, inner.width(), px(16) + 2 * px(4));
+  QPainterPath path;
+  const double big = px(6);
+  const double small = px(2);
+  const QRectF b = QRectF(bubble).adjusted(0.5, 0.5, -0.5, -0.5);
+  path.moveTo(b.left() + big, b.top());
+  path.arcTo(b.right() - 2 * big, b.top(), 2 * big, 2 * big, 90, -90);
+  path.arcTo(b.right() - 2 * big, b.bottom() - 2 * big, 2 * big, 2 * big, 0, -90);
+  path.arcTo(b.left(), b.bottom() - 2 * small, 2 * small, 2 * small, 270, -90);
+  path.arcTo(b.left(), b.top(), 2 * big, 2 * big, 180, -90);
+  path.closeSubpath();
+  p.setPen(QPen(rgba(0xFFF2CC60, 0.22), 1));
+  p.setBrush(rgba(0xFFF2CC60, 0.1));
+  p.drawPath(path);
+  const QRect bubbleInner = bubble.adjusted(px(6), px(4), -px(6), -px(4));
+  p.setFont(monoFont(16));
+  p.setPen(Qt::white);
+  const int emojiWidth = px(20);
+  p.drawText(QRect(bubbleInner.left(), bubbleInner.top(), emojiWidth, bubbleInner.height()),
+             Qt::AlignCenter, qs(c.dishEmoji));
+  p.setFont(monoFont(11));
+  p.setPen(QColor::fromRgba(0xFFE6EDF3));
+  const int orderLeft = bubbleInner.left() + emojiWidth + px(5);
+  const int orderWidth = std::max(0, bubbleInner.right() - orderLeft);
+  p.drawText(QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
+             Qt::AlignVCenter, p.fontMetrics().elidedText(qs(c.order), Qt::ElideRight, orderWidth));
+  y = bubble.bottom() + 1 + px(5);
+  const int lineHeight = px(9 * 1.3);
+  p.setFont(monoFont(9, 600));
+  p.setPen(QColor::fromRgba(0xFF7EE787));
+  const int payWidth = p.fontMetrics().horizontalAdvance(qs(c.pay));
+  p.drawText(QRect(inner.left(), y, payWidth, lineHeight), Qt::AlignVCenter, qs(c.pay));
+  p.setFont(monoFont(9));
+  p.setPen(QColor::fromRgba(0xFF8B949E));
+  const int statusLeft = inner.left() + payWidth + px(6);
+  const int statusWidth = std::max(0, inner.right() - statusLeft);
+  p.drawText(QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
+             p.fontMetrics().elidedText(qs(c.status), Qt::ElideRight, statusWidth));
+  y += lineHeight + px(3);
+  const QRectF track(inner.left(), y, inner.width(), px(3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromRgba(0x338B949E));
+  p.drawRoundedRect(track, px(2), px(2));
+  // The gradient is squeezed into the remaining patience, so all three colours stay visible.
+  const QRectF bar(track.topLeft(), QSizeF(track.width() * c.patience, track.height()));
+  QLinearGradient gradient(bar.topLeft(), bar.topRight());
+  gradient.setColorAt(0, QColor::fromRgba(0xFF7EE787));
+  gradient.setColorAt(0.5, QColor::fromRgba(0xFFF2CC60));
+  gradient.setColorAt(1, QColor::fromRgba(0xFFFF7B72));
+  p.setBrush(gradient);
+  p.drawRoundedRect(bar, px(2), px(2));
+}
+
+void PanelWidget::paintChip(QPainter& p, const PantryChip& chip, const QRect& r) {
+  const double radius = std::min(10.0, r.height() / 2.0 / Metrics::current().zoom());
+  box(p, r, radius, rgba(0xFF0A0C0F, 0.6), chip.wanted ? rgba(0xFF7EE787, 0.35) : rgba(0x1F8B949E));
+  p.setFont(monoFont(10));
+  p.setPen(QColor::fromRgba(chip.wanted ? 0xFF7EE787 : 0xFF8B949E));
+  p.drawText(r, Qt::AlignCenter, qs(chip.text));
+}
+
+void PanelWidget::wheelEvent(QWheelEvent* event) {
+  const int limit = std::max(0, contentHeight() - height());
+  scroll_ = std::clamp(scroll_ - event->angleDelta().y() / 4, 0, limit);
+  update();
+}
+
+bool PanelWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (const Placed& placed : layoutItems()) {
+    if (placed.item->kind == PanelItemKind::row && placed.box.contains(help->pos()) &&
+        !placed.item->row.tip.empty()) {
+      QToolTip::showText(help->globalPos(), qs(placed.item->row.tip), this, placed.box);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,335 @@
+#include "views/garden_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/plants.h"
+#include "config/soils.h"
+#include "config/weather_items.h"
+#include "game/field.h"
+#include "game/garden.h"
+#include "game/grow.h"
+#include "game/inventory.h"
+#include "game/soil.h"
+#include "game/upgrades.h"
+#include "l10n/catalog.h"
+#include "l10n/durations.h"
+#include "l10n/messages.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kHive = "beehive";
+constexpr std::uint32_t kReadyGreen = 0xFF7EE787;
+constexpr std::uint32_t kGrowingPurple = 0xFFA371F7;
+constexpr std::uint32_t kPestRed = 0xFFFF7B72;
+constexpr std::uint32_t kPestFill = 0xFF1A1210;
+
+// What a plot's pests look like at `now`: a shoo that has run out leaves no pests to show.
+struct PestLook {
+  bool shown = false;
+  bool shooing = false;
+};
+
+PestLook pestLook(const PlotSlot& plot, std::int64_t now) {
+  const bool shooRunning = plot.shooUntil && now < *plot.shooUntil;
+  return {plot.pest && (!plot.shooUntil || shooRunning), plot.pest && shooRunning};
+}
+
+std::string hiveEmoji() {
+  const ItemDef* hive = findItem(kHive);
+  return hive ? std::string(hive->emoji) : std::string();
+}
+
+std::string plantBlurb(const PlantDef& plant) {
+  return msg("plant_blurb", {{"buy", plant.buy}, {"sell", plant.sell}});
+}
+
+// Milliseconds the plant still needs; an unset planting time counts as now.
+double timeLeftMs(const GameState& state, int index, std::int64_t now) {
+  const PlotSlot& plot = state.slots[index];
+  const std::int64_t plantedAt = plot.plantedAt.value_or(now);
+  return effectiveGrowMs(state, index) - static_cast<double>(now - plantedAt);
+}
+
+void addLine(std::string& text, const std::string& line) {
+  if (!text.empty()) text += '\n';
+  text += line;
+}
+
+void emptyTip(std::string& tip, const GameState& state, const PlotSlot& plot,
+              const std::optional<std::string>& selection) {
+  addLine(tip, msg("plot_empty"));
+  addLine(tip, describeSoil(plot));
+  addLine(tip, soilBlurb(getSoil(plot).id));
+  addLine(tip, msg("plot_mood", {{"blurb", moodBlurb(getMood(plot).id)}}));
+  if (selection && *selection == kHive) {
+    addLine(tip, msg("plot_hive_selected", {{"emoji", hiveEmoji()},
+                                            {"name", itemName(kHive)},
+                                            {"qty", itemCount(state, kHive)}}));
+    addLine(tip, itemBlurb(kHive));
+    addLine(tip, msg("plot_click_place_hive"));
+  } else if (const PlantDef* plant = selection ? findPlant(*selection) : nullptr) {
+    addLine(tip, msg("plot_plant_selected", {{"emoji", plant->emoji},
+                                             {"name", plantName(plant->id)},
+                                             {"qty", stockCount(state, plant->id)}}));
+    addLine(tip, plantBlurb(*plant));
+    addLine(tip, msg("plot_click_plant"));
+  } else {
+    addLine(tip, msg("plot_no_seed"));
+  }
+}
+
+void obstacleTip(std::string& tip, const GameState& state, const PlotSlot& plot) {
+  const ObstacleDef& obstacle = *getObstacle(plot);
+  addLine(tip, std::string(obstacle.emoji) + " " + obstacleName(obstacle.id));
+  const std::string soil = describeSoil(plot);
+  if (isHiveObstacle(plot)) {
+    const int tier = upgradeTier(state, "hive");
+    addLine(tip, msg("plot_hive_blast_only"));
+    addLine(tip, msg("plot_hive_aura", {{"grow", hiveGrowReducePercentForTier(tier)},
+                                        {"pest", hivePestReducePercentForTier(tier)}}));
+    addLine(tip, msg("plot_underneath", {{"soil", soil}}));
+    addLine(tip, msg("plot_click_blast_hive"));
+    return;
+  }
+  addLine(tip, msg("plot_dig_cost", {{"cost", obstacle.cost}}));
+  addLine(tip, msg("plot_underneath", {{"soil", soil}}));
+  if (const std::int64_t dynamite = itemCount(state, "dynamite"); dynamite >= 1) {
+    addLine(tip, msg("plot_blast_hint", {{"n", dynamite}}));
+  }
+  addLine(tip, msg("plot_click_dig"));
+}
+
+void plantTip(std::string& tip, const GameState& state, int index, std::int64_t now) {
+  const PlotSlot& plot = state.slots[index];
+  const PlantDef* plant = findPlant(plot.plantId.value_or(""));
+  if (!plant) {
+    addLine(tip, msg("plot_unknown_plant"));
+    return;
+  }
+  addLine(tip, std::string(plant->emoji) + " " + plantName(plant->id));
+  addLine(tip, describeSoil(plot));
+  addLine(tip, plantBlurb(*plant));
+  const PestLook pests = pestLook(plot, now);
+  if (pests.shown) {
+    addLine(tip, msg("plot_pest"));
+    if (pests.shooing) {
+      addLine(tip, msg("plot_shoo", {{"left", formatDur(*plot.shooUntil - now)}}));
+    } else {
+      addLine(tip, msg("plot_click_spray"));
+      addLine(tip, msg("plot_click_shoo"));
+    }
+    return;
+  }
+  const double progress = slotProgress(state, index, now);
+  if (progress >= 1.0) {
+    addLine(tip, msg("plot_ready"));
+    addLine(tip, msg("plot_click_harvest"));
+  } else {
+    const auto pct = static_cast<std::int64_t>(std::floor(progress * 100));
+    addLine(tip, msg("plot_growing",
+                     {{"pct", pct}, {"left", formatDur(timeLeftMs(state, index, now))}}));
+    addLine(tip, msg("plot_click_water"));
+  }
+  std::string tags = msg("plot_tag_water", {{"n", plot.waters}, {"max", kMaxWaters}});
+  if (plot.fert) tags += " · " + msg("plot_tag_fert");
+  if (hasCompanion(state, index)) tags += " · " + msg("plot_tag_companion");
+  if (hasHiveNeighbor(state, index)) tags += " · " + msg("plot_tag_hive");
+  addLine(tip, tags);
+}
+
+struct SoilLook {
+  std::string_view id;
+  std::uint32_t border, top, bottom;
+};
+
+constexpr SoilLook kSoilLooks[] = {
+    {"sand", 0x57D2B45A, 0xFF1C1910, 0xFF14110C},
+    {"clay", 0x61AA735F, 0xFF1A1418, 0xFF120E12},
+    {"rich", 0x6B6EC882, 0xFF101A14, 0xFF0C1410},
+};
+constexpr SoilLook kLoamLook = {"loam", 0x386E7882, 0xFF14181E, 0xFF10141A};
+
+CellDecor decoration(const PlotSlot& plot, bool ready, bool pestsShown) {
+  CellDecor d;
+  const std::string_view mood = getMood(plot).id;
+  d.glow = mood == "blessed"     ? CellGlow::blessed
+           : mood == "exhausted" ? CellGlow::exhausted
+                                 : CellGlow::none;
+  if (plot.type == SlotType::obstacle) {
+    d.diagonal = true;
+    d.top = 0xFF2A1F14;
+    d.bottom = 0xFF1A140E;
+    d.border = 0xFFA3713F;
+    return d;
+  }
+  SoilLook look = kLoamLook;
+  for (const SoilLook& row : kSoilLooks) {
+    if (row.id == getSoil(plot).id) look = row;
+  }
+  d.top = look.top;
+  d.bottom = look.bottom;
+  d.border = look.border;
+  if (pestsShown) {
+    d.border = kPestRed;
+    d.borderOpacity = 0.7;
+    d.top = d.bottom = kPestFill;
+  } else if (ready) {
+    d.border = kReadyGreen;
+    d.borderOpacity = 0.65;
+  }
+  return d;
+}
+
+std::string plantMeta(const GameState& state, int index, std::int64_t now, bool ready,
+                      const PestLook& pests) {
+  const PlotSlot& plot = state.slots[index];
+  if (ready && !pests.shown) return "✓";
+  if (pests.shooing) return formatDur(*plot.shooUntil - now);
+  if (pests.shown) return msg("plot_meta_spray");
+  std::string meta = formatDur(timeLeftMs(state, index, now));
+  if (plot.fert) meta += "✦";
+  if (hasCompanion(state, index)) meta += "🤝";
+  if (hasHiveNeighbor(state, index)) meta += "🐝";
+  return meta;
+}
+
+GardenCell buildCell(const GameState& state, int index, std::int64_t now,
+                     const std::optional<std::string>& selectedSeed) {
+  const PlotSlot& plot = state.slots[index];
+  GardenCell cell;
+  cell.index = index;
+  cell.tap = {TapKind::plot, index, {}, {}, {}};
+  cell.tip = plotTip(state, index, now, selectedSeed);
+  cell.numberColor = 0xFF3D444D;
+  cell.metaColor = 0xFF484F58;
+  bool ready = false;
+  PestLook pests;
+  if (plot.type == SlotType::obstacle) {
+    const ObstacleDef& obstacle = *getObstacle(plot);
+    cell.state = CellState::obstacle;
+    cell.sign = obstacle.emoji;
+    cell.meta = isHiveObstacle(plot) ? "💣" : std::to_string(obstacle.cost) + "$";
+    cell.numberColor = 0xFF8B6914;
+    cell.metaColor = 0xFFE3B341;
+  } else if (plot.type == SlotType::empty) {
+    cell.state = CellState::empty;
+    cell.sign = "·";
+    cell.meta = getMood(plot).emoji;
+    cell.soilEmoji = getSoil(plot).emoji;
+    cell.moodPip = moodPipColor(getMood(plot).id);
+  } else {
+    const PlantDef* plant = findPlant(plot.plantId.value_or(""));
+    const double progress = slotProgress(state, index, now);
+    pests = pestLook(plot, now);
+    ready = progress >= 1.0;
+    cell.state = pests.shooing ? CellState::shooing
+                 : pests.shown ? CellState::pests
+                 : ready       ? CellState::ready
+                               : CellState::growing;
+    cell.sign = pests.shown ? "🐛" : plant ? std::string(plant->emoji) : "?";
+    cell.shooHand = pests.shooing;
+    cell.meta = plantMeta(state, index, now, ready, pests);
+    cell.bar = std::clamp(progress, 0.0, 1.0);
+    cell.barColor = ready ? kReadyGreen : kGrowingPurple;
+  }
+  cell.decor = decoration(plot, ready, pests.shown);
+  return cell;
+}
+
+StockRail buildRail(const GameState& state, const std::optional<std::string>& selectedSeed) {
+  StockRail rail;
+  rail.header = msg("ui_stock");
+  const std::vector<std::string> ids = stockIds(state);
+  if (ids.empty()) rail.hint = msg("ui_buy_plants");
+  for (const std::string& id : ids) {
+    RailEntry entry;
+    std::string blurb;
+    if (id == kHive) {
+      entry.emoji = hiveEmoji();
+      entry.name = itemName(kHive);
+      entry.qty = itemCount(state, kHive);
+      blurb = itemBlurb(kHive);
+    } else if (const PlantDef* plant = findPlant(id)) {
+      entry.emoji = plant->emoji;
+      entry.name = plantName(id);
+      entry.qty = stockCount(state, id);
+      blurb = plantBlurb(*plant);
+    } else {
+      continue;
+    }
+    entry.id = id;
+    entry.selected = selectedSeed && *selectedSeed == id;
+    entry.tip = msg("ui_stock_tip_header",
+                    {{"emoji", entry.emoji}, {"name", entry.name}, {"qty", entry.qty}}) +
+                "\n" + blurb + "\n" + msg(id == kHive ? "ui_stock_tip_hive" : "ui_stock_tip_lock");
+    entry.tap = {TapKind::seed, 0, id, {}, {}};
+    rail.entries.push_back(std::move(entry));
+  }
+  return rail;
+}
+
+}  // namespace
+
+std::optional<std::string> shownSelection(const std::optional<std::string>& selectedSeed) {
+  if (selectedSeed && (*selectedSeed == kHive || findPlant(*selectedSeed))) return selectedSeed;
+  return std::nullopt;
+}
+
+std::vector<std::string> stockIds(const GameState& state) {
+  std::vector<std::string> ids;
+  for (std::string_view id : ownedStockIds(state)) ids.emplace_back(id);
+  if (itemCount(state, kHive) > 0) ids.emplace_back(kHive);
+  return ids;
+}
+
+std::string plotTip(const GameState& state, int index, std::int64_t now,
+                    const std::optional<std::string>& selectedSeed) {
+  if (index < 0 || index >= static_cast<int>(state.slots.size())) return {};
+  const PlotSlot& plot = state.slots[index];
+  std::string tip = msg("plot_slot", {{"n", index + 1}});
+  if (plot.type == SlotType::empty) {
+    emptyTip(tip, state, plot, shownSelection(selectedSeed));
+  } else if (plot.type == SlotType::obstacle) {
+    obstacleTip(tip, state, plot);
+  } else {
+    plantTip(tip, state, index, now);
+  }
+  return tip;
+}
+
+GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
+                           std::int64_t now) {
+  GardenView view;
+  view.rail = buildRail(state, selectedSeed);
+  view.rows = gridRowsFor(state);
+  view.extraRow = extraRowOwned(state);
+  for (int i = 0; i < static_cast<int>(state.slots.size()); ++i) {
+    view.cells.push_back(buildCell(state, i, now, selectedSeed));
+  }
+  return view;
+}
+
+std::uint32_t moodPipColor(std::string_view moodId) {
+  if (moodId == "blessed") return 0xFFF2CC60;
+  if (moodId == "tired") return 0xFFD29922;
+  if (moodId == "exhausted") return 0xFFFF7B72;
+  return 0xFF7EE787;  // fresh
+}
+
+std::string seedTapLine(const GameState& state, std::string_view id,
+                        const std::optional<std::string>& selectedBefore) {
+  if (selectedBefore && *selectedBefore == id) return msg("ui_seed_cleared");
+  if (id == kHive) {
+    return msg("ui_ready_to_place_hive", {{"emoji", hiveEmoji()}, {"name", itemName(kHive)}});
+  }
+  const PlantDef* plant = findPlant(id);
+  if (!plant) return {};
+  if (stockCount(state, id) > 0) {
+    return msg("ui_ready_to_plant", {{"emoji", plant->emoji}, {"name", plantName(id)}});
+  }
+  return msg("ui_seed_empty", {{"emoji", plant->emoji}, {"id", id}});
+}
+
+}  // namespace velmora

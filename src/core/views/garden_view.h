@@ -1,0 +1,95 @@
+// The garden tab as plain data: the stock rail and the plot grid with every text, colour and
+// tooltip the window paints. Built from a const game with one clock reading for all cells.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/models/game_state.h"
+#include "views/tap.h"
+
+namespace velmora {
+
+inline constexpr int kGridColumns = 8;
+
+struct RailEntry {
+  std::string id;
+  std::string emoji;
+  std::string name;
+  std::int64_t qty = 0;
+  bool selected = false;
+  std::string tip;  // three lines
+  Tap tap;
+  bool operator==(const RailEntry&) const = default;
+};
+
+struct StockRail {
+  std::string header;               // "STOCK"
+  std::optional<std::string> hint;  // shown when there is nothing to plant
+  std::vector<RailEntry> entries;
+  bool operator==(const StockRail&) const = default;
+};
+
+enum class CellState { obstacle, empty, growing, ready, pests, shooing };
+
+enum class CellGlow { none, blessed, exhausted };
+
+// The cell's box: a gradient between two colours with a 1-unit border.
+struct CellDecor {
+  bool diagonal = false;  // the obstacle's split diagonal gradient; else near-vertical
+  std::uint32_t top = 0;
+  std::uint32_t bottom = 0;
+  std::uint32_t border = 0;
+  double borderOpacity = 1.0;
+  CellGlow glow = CellGlow::none;
+  bool operator==(const CellDecor&) const = default;
+};
+
+struct GardenCell {
+  int index = 0;
+  CellState state = CellState::empty;
+  std::string sign;            // emoji, "🐛", "?" or "·"
+  std::string meta;            // the line under the sign; empty plots carry the mood emoji
+  std::optional<double> bar;   // progress clamped to 0..1, plants only
+  std::uint32_t barColor = 0;  // ready green or growing purple
+  bool shooHand = false;       // the "✋" overlay
+  std::string soilEmoji;       // empty plots: the faded soil backdrop
+  std::uint32_t moodPip = 0;   // empty plots: the mood pip's colour
+  std::uint32_t numberColor = 0;
+  std::uint32_t metaColor = 0;
+  CellDecor decor;
+  std::string tip;
+  Tap tap;
+  bool operator==(const GardenCell&) const = default;
+};
+
+struct GardenView {
+  StockRail rail;
+  std::vector<GardenCell> cells;
+  int rows = 3;
+  bool extraRow = false;  // the grid aligns below an invisible copy of the rail header
+  bool operator==(const GardenView&) const = default;
+};
+
+// The selection as the view reads it: none unless it is a plant or "beehive".
+std::optional<std::string> shownSelection(const std::optional<std::string>& selectedSeed);
+
+// The stock ids: plants held in stock in catalogue order, then "beehive" when one is owned.
+std::vector<std::string> stockIds(const GameState& state);
+
+std::string plotTip(const GameState& state, int index, std::int64_t now,
+                    const std::optional<std::string>& selectedSeed);
+
+GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
+                           std::int64_t now);
+
+// The colour of the mood pip drawn on an empty plot.
+std::uint32_t moodPipColor(std::string_view moodId);
+
+// The dim line logged by a click on the rail entry `id`, given the selection before the click.
+std::string seedTapLine(const GameState& state, std::string_view id,
+                        const std::optional<std::string>& selectedBefore);
+
+}  // namespace velmora

@@ -1,0 +1,100 @@
+// A file system in memory whose operations can be refused on demand, for store tests that
+// need no disk. Safe to use from the test thread and the store's writer thread at once.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/file_system.h"
+
+namespace velmora::testing {
+
+class MemoryFileSystem final : public FileSystem {
+ public:
+  enum class Op { read, writeAtomic, writeNew, rename, copy, remove };
+
+  // Every later call of `op` fails with `error` (until allow).
+  void refuse(Op op, std::errc error) {
+    std::lock_guard lock(mutex_);
+    refused_[op] = error;
+  }
+  void allow(Op op) {
+    std::lock_guard lock(mutex_);
+    refused_.erase(op);
+  }
+  void put(const std::string& path, const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    files_[path] = bytes;
+  }
+  std::optional<std::string> get(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(path);
+    return it == files_.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  std::map<std::string, std::string> files() const {
+    std::lock_guard lock(mutex_);
+    return files_;
+  }
+
+  FileRead read(const std::string& path, std::size_t maxBytes) override {
+    std::lock_guard lock(mutex_);
+    if (refused_.count(Op::read)) return {FileRead::Status::failed, ""};
+    auto it = files_.find(path);
+    if (it == files_.end()) return {FileRead::Status::missing, ""};
+    if (it->second.size() > maxBytes) return {FileRead::Status::tooLarge, ""};
+    return {FileRead::Status::ok, it->second};
+  }
+  void writeAtomic(const std::string& path, const std::string& bytes) override {
+    std::lock_guard lock(mutex_);
+    check(Op::writeAtomic, path);
+    files_[path] = bytes;
+  }
+  void writeNew(const std::string& path, const std::string& bytes) override {
+    std::lock_guard lock(mutex_);
+    check(Op::writeNew, path);
+    if (files_.count(path)) fail(std::errc::file_exists, path);
+    files_[path] = bytes;
+  }
+  void rename(const std::string& from, const std::string& to) override {
+    std::lock_guard lock(mutex_);
+    check(Op::rename, from);
+    auto it = files_.find(from);
+    if (it == files_.end()) fail(std::errc::no_such_file_or_directory, from);
+    if (files_.count(to)) fail(std::errc::file_exists, to);
+    files_[to] = it->second;
+    files_.erase(from);
+  }
+  void copy(const std::string& from, const std::string& to) override {
+    std::lock_guard lock(mutex_);
+    check(Op::copy, to);
+    auto it = files_.find(from);
+    if (it == files_.end()) fail(std::errc::no_such_file_or_directory, from);
+    if (files_.count(to)) fail(std::errc::file_exists, to);
+    files_[to] = it->second;
+  }
+  void remove(const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    check(Op::remove, path);
+    files_.erase(path);
+  }
+  void createDirectories(const std::string&) override {}
+  void removeStaleTemporaries(const std::string&) override {}
+
+ private:
+  [[noreturn]] static void fail(std::errc error, const std::string& path) {
+    throw std::system_error(std::make_error_code(error), path);
+  }
+  void check(Op op, const std::string& path) const {
+    auto it = refused_.find(op);
+    if (it != refused_.end()) fail(it->second, path);
+  }
+
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> files_;
+  std::map<Op, std::errc> refused_;
+};
+
+}  // namespace velmora::testing
