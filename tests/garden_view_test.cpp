@@ -256,7 +256,9 @@ TEST(GardenCells, SignMetaBarAndLookByPlotKind) {
     EXPECT_EQ(cell.sign, c.sign);
     EXPECT_EQ(cell.meta, c.meta);
     ASSERT_EQ(cell.bar.has_value(), c.bar.has_value());
-    if (c.bar) EXPECT_NEAR(*cell.bar, *c.bar, 1e-9);
+    if (c.bar) {
+      EXPECT_NEAR(*cell.bar, *c.bar, 1e-9);
+    }
     EXPECT_EQ(cell.decor.border, c.border);
     EXPECT_EQ(cell.shooHand, c.hand);
     EXPECT_EQ(cell.tap, (Tap{TapKind::plot, c.index, "", {}, {}}));

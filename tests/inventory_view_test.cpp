@@ -140,10 +140,16 @@ TEST(InventoryPanel, PlantAndHiveRowsByShift) {
     EXPECT_EQ(b.controller->ui().selectedSeed, c.selected);
     const auto& lines = b.controller->context().log.lines();
     EXPECT_EQ(lines.size(), logged + (c.logged.empty() ? 0 : 1));
-    if (!c.logged.empty()) EXPECT_EQ(lines.back().text, c.logged);
+    if (!c.logged.empty()) {
+      EXPECT_EQ(lines.back().text, c.logged);
+    }
     EXPECT_EQ(b.notified, c.notifications);
-    if (c.shift && c.view == View::shop) EXPECT_EQ(b.controller->ui().shopMode, ShopMode::sell);
-    if (c.shift && c.view == View::tools) EXPECT_EQ(b.controller->ui().toolsMode, ToolsMode::sell);
+    if (c.shift && c.view == View::shop) {
+      EXPECT_EQ(b.controller->ui().shopMode, ShopMode::sell);
+    }
+    if (c.shift && c.view == View::tools) {
+      EXPECT_EQ(b.controller->ui().toolsMode, ToolsMode::sell);
+    }
   }
 }
 
