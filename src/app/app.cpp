@@ -26,6 +26,12 @@ std::string platformLanguage() {
 
 }  // namespace
 
+void nameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+}
+
 VelmoraApp::~VelmoraApp() {
   shell.reset();
   controller.reset();  // finishes queued saves

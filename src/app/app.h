@@ -26,6 +26,11 @@ struct VelmoraApp {
   ~VelmoraApp();
 };
 
+// Names the program for the desktop; call it before the QApplication is built. The window's
+// class ("Velmora") and the desktop file name ("velmora", the Wayland app id) match the
+// installed velmora.desktop, so docks and launchers group the window under its entry.
+void nameApplication();
+
 // Boots the controller (store, game, tick, start-up lines), then builds the window.
 std::unique_ptr<VelmoraApp> createApp(const AppOptions& options);
 

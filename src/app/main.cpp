@@ -1,4 +1,5 @@
 // velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT] [--run LINE]...
+//         [--help] [--version]
 // Boots the game before anything is drawn, then shows the window. With --smoke it draws one
 // frame, prints how long start-up and the frame took, and exits. Each --run LINE is run as if
 // typed at the prompt before the window shows (to stage a screenshot).
@@ -6,15 +7,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "app.h"
+#include "command_line.h"
 #include "platform/file_system.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
@@ -44,49 +45,29 @@ int main(int argc, char** argv) {
   velmora::ignoreFileSizeSignal();
   QElapsedTimer clock;
   clock.start();
-  velmora::ui::AppOptions options;
-  bool smoke = false;
-  const char* screenshot = nullptr;
-  const char* zoom = nullptr;
-  std::vector<std::string> typed;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--smoke") == 0) {
-      smoke = true;
-    } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
-      options.dataDir = argv[++i];
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      screenshot = argv[++i];
-      smoke = true;
-    } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
-      zoom = argv[++i];
-    } else if (std::strcmp(argv[i], "--run") == 0 && i + 1 < argc) {
-      typed.emplace_back(argv[++i]);
-    } else {
-      std::fprintf(stderr,
-                   "usage: velmora [--data-dir DIR] [--smoke] [--screenshot FILE] "
-                   "[--zoom PERCENT] [--run LINE]...\n");
-      return 2;
-    }
+  const auto commandLine = velmora::ui::readCommandLine(velmora::ui::argumentList(argc, argv));
+  if (!commandLine.launch) {
+    std::fputs(commandLine.message.toLocal8Bit().constData(),
+               commandLine.exitStatus == 0 ? stdout : stderr);
+    return commandLine.exitStatus;
   }
+  const velmora::ui::LaunchOptions& launch = *commandLine.launch;
+  velmora::ui::nameApplication();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Velmora");
   velmora::ui::applyStealthTheme(app);
   quitOnTerminateSignals(app);
-  if (smoke) {
-    options.updateCheck = false;
-    options.timer = false;
-  }
-  auto velmora = velmora::ui::createApp(options);
-  if (zoom) velmora->controller->runCommand(std::string("zoom ") + zoom, false);
-  for (const std::string& line : typed) velmora->controller->runCommand(line, true);
+  auto velmora = velmora::ui::createApp(launch.app);
+  if (launch.zoom) velmora->controller->runCommand("zoom " + *launch.zoom, false);
+  for (const std::string& line : launch.typed) velmora->controller->runCommand(line, true);
   velmora->shell->show();
   velmora->shell->activateWindow();  // the prompt takes the keyboard as the window opens
   velmora->shell->commandField().setFocus();
-  if (!smoke) return QApplication::exec();
+  if (!launch.smoke) return QApplication::exec();
 
   QApplication::processEvents();
   const QPixmap frame = velmora->shell->grab();
-  const bool drawn = !frame.isNull() && (!screenshot || frame.save(screenshot));
+  const bool drawn = !frame.isNull() && (!launch.screenshot ||
+                                         frame.save(QFile::decodeName(launch.screenshot->c_str())));
   std::printf("velmora --smoke: first frame %dx%d in %lld ms\n", frame.width(), frame.height(),
               static_cast<long long>(clock.elapsed()));
   return drawn ? 0 : 1;

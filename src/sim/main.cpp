@@ -1,22 +1,17 @@
-// velmora-sim [--data-dir DIR] [--now MS] [--seed N] [--platform-lang CODE]
+// velmora-sim [--data-dir DIR] [--now MS] [--seed N] [--platform-lang CODE] [--help] [--version]
 // Reads script lines from standard input and prints every log line as STYLE<TAB>TEXT.
 #include <iostream>
 #include <string>
 
 #include "platform/file_system.h"
 #include "sim/sim.h"
+#include "sim/sim_options.h"
 
 int main(int argc, char** argv) {
   velmora::ignoreFileSizeSignal();
-  std::string error;
-  const auto options = velmora::parseSimOptions(argc, argv, error);
-  if (!options) {
-    std::cerr << "velmora-sim: " << error << "\n"
-              << "usage: velmora-sim [--data-dir DIR] [--now MS] [--seed N] "
-                 "[--platform-lang CODE]\n";
-    return 2;
-  }
-  velmora::Sim sim(*options, std::cout);
+  const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
+  if (!commandLine.options) return commandLine.exitStatus;
+  velmora::Sim sim(*commandLine.options, std::cout);
   std::string line;
   while (std::getline(std::cin, line)) sim.handleLine(line);
   sim.finish();

@@ -24,40 +24,6 @@ std::string textAfterFirstSpace(std::string_view line) {
 
 }  // namespace
 
-std::optional<SimOptions> parseSimOptions(int argc, const char* const* argv, std::string& error) {
-  SimOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (i + 1 >= argc) {
-      error = "missing value for " + std::string(flag);
-      return std::nullopt;
-    }
-    const std::string_view value = argv[++i];
-    if (flag == "--data-dir") {
-      options.dataDir = std::string(value);
-    } else if (flag == "--now") {
-      options.now = parseWholeNumber(value);
-      if (!options.now) {
-        error = "--now takes milliseconds since the Unix epoch";
-        return std::nullopt;
-      }
-    } else if (flag == "--seed") {
-      const auto seed = parseWholeNumber(value);
-      if (!seed || *seed < 0) {
-        error = "--seed takes a whole number of at least 0";
-        return std::nullopt;
-      }
-      options.seed = static_cast<std::uint64_t>(*seed);
-    } else if (flag == "--platform-lang") {
-      options.platformLang = std::string(value);
-    } else {
-      error = "unknown option " + std::string(flag);
-      return std::nullopt;
-    }
-  }
-  return options;
-}
-
 Sim::Sim(const SimOptions& options, std::ostream& out)
     : out_(out), now_(options.now.value_or(wallClockMs())) {
   Clock clock = [this] { return now_; };

@@ -20,9 +20,6 @@ struct SimOptions {
   std::string platformLang = "en";
 };
 
-// Reads the harness options; returns none and writes the reason to `error` when they are wrong.
-std::optional<SimOptions> parseSimOptions(int argc, const char* const* argv, std::string& error);
-
 class Sim {
  public:
   Sim(const SimOptions& options, std::ostream& out);
