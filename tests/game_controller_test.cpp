@@ -195,6 +195,23 @@ TEST(ControllerSaveFailures, FailedFirstSaveIsReportedAtBoot) {
   EXPECT_FALSE(f.fs->get(FileFixture::kFile));
 }
 
+// The start-up line names the store that really runs: never "file" for a game kept in memory.
+TEST(ControllerSaveFailures, StartupLineNamesTheStoreThatRuns) {
+  const std::string file = "save: file · plant from stock · dig: confirm or click again";
+  const std::string memory = "save: memory only · plant from stock · dig: confirm or click again";
+  FileFixture healthy;
+  healthy.boot();
+  EXPECT_EQ(healthy.controller->context().log.lines()[2].text, file);
+  FileFixture stuck;
+  stuck.fs->put(FileFixture::kFile, "{damaged");
+  stuck.fs->refuse(MemoryFileSystem::Op::rename, std::errc::permission_denied);
+  stuck.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
+  stuck.boot();
+  EXPECT_EQ(stuck.controller->context().log.lines()[2].text, memory);
+  Fixture inMemory;
+  EXPECT_EQ(inMemory.controller->context().log.lines()[2].text, memory);
+}
+
 TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce) {
   FileFixture f;
   f.fs->put(FileFixture::kFile, "{damaged");
@@ -219,7 +236,7 @@ TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], "system|proc-monitor online");
   EXPECT_EQ(rows[1].rfind("dim|🌤️ Clear · quest: ", 0), 0u);
-  EXPECT_EQ(rows[2], "dim|save: file · plant from stock · dig: confirm or click again");
+  EXPECT_EQ(rows[2], "dim|save: memory only · plant from stock · dig: confirm or click again");
   EXPECT_EQ(f.controller->context().ui.selectedSeed, "grass");
   EXPECT_EQ(f.http->urls, std::vector<std::string>{std::string(kSiteUrl) + "/version.json"});
 }

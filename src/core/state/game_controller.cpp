@@ -91,7 +91,10 @@ void GameController::writeStartupLines() {
                                          {"dur", formatDur(static_cast<double>(wait))}}),
                 LogStyle::dim);
   }
-  ctx.log.log(msg("boot_save_file"), LogStyle::dim);
+  // The line names the store that really runs: a session kept only in memory must not claim
+  // a save file.
+  const bool inMemory = store_->location().empty() || store_->memoryOnlyReason().has_value();
+  ctx.log.log(msg(inMemory ? "boot_save_memory" : "boot_save_file"), LogStyle::dim);
 }
 
 void GameController::checkForUpdate() {
