@@ -14,6 +14,7 @@
 #include "game/soil.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -193,7 +194,7 @@ void CommandRouter::_cmdSpray(const Args& args) {
   bool sprayed = false;
   for (int i : *targets) {
     if (!logResult(*this, spraySlot(ctx.state, i, ctx.clock()))) continue;
-    ctx.state.stats.pestsCleared += 1;
+    ctx.state.stats.pestsCleared = satAdd(ctx.state.stats.pestsCleared, 1);
     sprayed = true;
   }
   if (sprayed) _refresh();

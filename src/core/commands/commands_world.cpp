@@ -5,6 +5,7 @@
 #include "game/quests.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ void CommandRouter::_cmdQuest(const Args&) {
   const std::optional<QuestState> before = state.quest;
   ensureQuest(state, now, ctx.random());
   if (!state.quest) {
-    const auto left = std::max<std::int64_t>(0, state.questReadyAt - now);
+    const auto left = std::max<std::int64_t>(0, timeDiff(state.questReadyAt, now));
     _log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), LogStyle::system);
   } else {
     const QuestState& q = *state.quest;

@@ -4,12 +4,18 @@
 #include <cmath>
 
 #include "config/progression.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
 
-// Nearest whole number, halves away from zero.
-std::int64_t nearest(double x) { return std::llround(x); }
+// Nearest whole number, halves away from zero; a value beyond the int64 range (a quest from an
+// edited save) stops at its end.
+std::int64_t nearest(double x) {
+  if (x >= 9223372036854775808.0) return kInt64Max;
+  if (x <= -9223372036854775808.0) return kInt64Min;
+  return std::llround(x);
+}
 
 constexpr std::array<QuestTemplate, kQuestTemplateCount> kQuestPool = {{
     {"harvest_grass", "harvest", "grass", 0, 6, 8, 10},

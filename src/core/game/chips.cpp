@@ -10,6 +10,7 @@
 #include "game/weather_forecast.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ std::vector<StyledSpan> statusChips(const GameState& state,
   if (state.quest) {
     plain(" · Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
   } else {
-    const auto wait = std::max<std::int64_t>(0, state.questReadyAt - now);
+    const auto wait = std::max<std::int64_t>(0, timeDiff(state.questReadyAt, now));
     plain(" · Q" + formatDur(static_cast<double>(wait)));
   }
   return spans;

@@ -8,6 +8,7 @@
 #include "config/recipes.h"
 #include "config/weather_items.h"
 #include "game/upgrades.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +60,7 @@ XpProgress xpProgress(const GameState& state) {
   const int level = farmerLevel(state);
   if (level == kMaxFarmerLevel) return {level, 0, 0, true};
   const auto& table = farmerXpTable();
-  const std::int64_t into = std::max<std::int64_t>(_effectiveXp(state) - table[level], 0);
+  const std::int64_t into = std::max<std::int64_t>(satSub(_effectiveXp(state), table[level]), 0);
   return {level, into, table[level + 1] - table[level], false};
 }
 

@@ -10,6 +10,7 @@
 #include "game/soil.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 
@@ -108,7 +109,7 @@ BatchLogs waterSlots(GameState& state, const std::vector<int>& targets, std::int
       break;
     } else {
       p.waters += 1;
-      state.stats.watered += 1;
+      state.stats.watered = satAdd(state.stats.watered, 1);
       batch.applied += 1;
       batch.lines.push_back({msg("watered", {{"emoji", slotPlantEmoji(p)},
                                              {"n", i + 1},

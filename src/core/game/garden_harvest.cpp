@@ -11,6 +11,7 @@
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -50,11 +51,11 @@ void harvestOne(GameState& state, int index, std::int64_t now, Random& random, B
 
   state.slots[index] = makeEmptyPlot(plot.soilId, plot.moodId, now);
   addStock(state, def.id, out.units);
-  state.harvested += 1;
+  state.harvested = satAdd(state.harvested, 1);
   const HarvestXpResult grant = grantFarmXp(state, std::clamp<std::int64_t>(def.xp, 1, kFarmXpCap));
   out.xp = grant.xp;
   batch.plantIds.emplace_back(def.id);
-  batch.crops += out.units;
+  batch.crops = satAdd(batch.crops, out.units);
   batch.lines.push_back(harvestLine(def, plot, out));
   if (grant.leveled)
     batch.lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::warning});

@@ -5,6 +5,7 @@
 #include "game/soil.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +35,7 @@ ActionResult blastObstacle(GameState& state, int index, std::int64_t now, const 
                        {"soilEmoji", soil.emoji},
                        {"soilName", soilName(soil.id)}};
   if (hive) return ActionResult::success(msg("hive_blasted", args));
-  state.dug += 1;
+  state.dug = satAdd(state.dug, 1);
   return dugResult(msg("blasted", args));
 }
 
@@ -55,7 +56,7 @@ ActionResult digObstacle(GameState& state, int index, std::int64_t now, const Ob
   state.credits -= def.cost;
   PlotSlot& plot = state.slots[index];
   plot = makeEmptyPlot(std::string(plot.soilId), "fresh", now);
-  state.dug += 1;
+  state.dug = satAdd(state.dug, 1);
   const SoilDef& soil = getSoil(plot);
   const std::string loot = digLoot(state, def, random);
   return dugResult(msg("cleared", {{"emoji", def.emoji},

@@ -7,6 +7,7 @@
 #include "game/grid.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -51,7 +52,7 @@ double slotProgress(const GameState& state, int index, std::int64_t now) {
   if (grow <= 0) return 0;
   const PlotSlot& p = state.slots[index];
   const std::int64_t plantedAt = p.plantedAt.value_or(now);
-  return std::clamp(static_cast<double>(now - plantedAt) / grow, 0.0, 1.0);
+  return std::clamp(static_cast<double>(timeDiff(now, plantedAt)) / grow, 0.0, 1.0);
 }
 
 bool isReady(const GameState& state, int index, std::int64_t now) {

@@ -8,6 +8,7 @@
 #include "game/inventory.h"
 #include "game/upgrades.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -76,8 +77,9 @@ int cookSuccessPercent(const GameState& state) {
 }
 
 double burnerProgress(const BurnerJob& job, std::int64_t now) {
-  const double span = static_cast<double>(std::max<std::int64_t>(job.readyAt - job.startedAt, 1));
-  return std::clamp(static_cast<double>(now - job.startedAt) / span, 0.0, 1.0);
+  const double span =
+      static_cast<double>(std::max<std::int64_t>(timeDiff(job.readyAt, job.startedAt), 1));
+  return std::clamp(static_cast<double>(timeDiff(now, job.startedAt)) / span, 0.0, 1.0);
 }
 
 bool isBurnerSuccess(const BurnerJob& job, std::int64_t now) {

@@ -6,6 +6,7 @@
 #include "game/kitchen.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +21,7 @@ std::string joinTexts(const std::vector<std::string>& texts) {
 }
 
 std::int64_t secondsLeft(std::int64_t readyAt, std::int64_t now) {
-  return std::max<std::int64_t>((readyAt - now + 999) / 1000, 0);
+  return std::max<std::int64_t>((timeDiff(readyAt, now) + 999) / 1000, 0);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ std::optional<bool> resolveBurnerOutcome(GameState& state, BurnerJob& job, std::
   if (job.succeeded) return job.succeeded;
   const bool good = random.nextInt(100) < cookSuccessPercent(state);
   job.succeeded = good;
-  if (!good) ++state.stats.burned;
+  if (!good) state.stats.burned = satAdd(state.stats.burned, 1);
   return good;
 }
 
@@ -92,7 +93,7 @@ ActionResult claimBurner(GameState& state, std::int64_t slot, std::int64_t now, 
   const std::string name = recipeName(recipe->id);
   if (good) {
     addPantry(state, recipe->id);
-    ++state.stats.cooked;
+    state.stats.cooked = satAdd(state.stats.cooked, 1);
     ActionResult result = ActionResult::success(
         msg("claimed", {{"emoji", recipe->emoji}, {"name", name}, {"qty", 1}}));
     result.data = {{"qty", 1}, {"burned", 0}};

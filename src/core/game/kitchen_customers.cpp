@@ -7,6 +7,7 @@
 #include "game/farmer.h"
 #include "game/kitchen.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -92,9 +93,9 @@ std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty) {
 }
 
 double customerPatienceFrac(const Customer& customer, std::int64_t now) {
-  const auto window = std::max<std::int64_t>(customer.leavesAt - customer.arrivedAt, 1);
-  return std::clamp(static_cast<double>(customer.leavesAt - now) / static_cast<double>(window), 0.0,
-                    1.0);
+  const auto window = std::max<std::int64_t>(timeDiff(customer.leavesAt, customer.arrivedAt), 1);
+  return std::clamp(
+      static_cast<double>(timeDiff(customer.leavesAt, now)) / static_cast<double>(window), 0.0, 1.0);
 }
 
 std::string_view _pickCustomerRecipe(const GameState& state, Random& random) {
@@ -144,7 +145,8 @@ std::optional<Customer> spawnCustomer(GameState& state, std::int64_t now, Random
 }
 
 std::int64_t grantKitchenRep(GameState& state) {
-  state.kitchenRep = std::clamp<std::int64_t>(state.kitchenRep + kRepPerServe, 0, kKitchenRepCap);
+  state.kitchenRep =
+      std::clamp<std::int64_t>(satAdd(state.kitchenRep, kRepPerServe), 0, kKitchenRepCap);
   return kRepPerServe;
 }
 
@@ -170,12 +172,13 @@ ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t no
   }
   const std::int64_t pay = customer.pay;
   const std::int64_t tip = customerPatienceFrac(customer, now) >= 0.55 ? ceilPercent(pay, 18) : 0;
-  const std::int64_t window = std::max<std::int64_t>(customer.leavesAt - customer.arrivedAt, 1);
+  const std::int64_t window =
+      std::max<std::int64_t>(timeDiff(customer.leavesAt, customer.arrivedAt), 1);
   const std::int64_t rush = ceilPercent(pay, rushPercent(window));
   state.credits += pay + tip + rush;
   const std::int64_t rep = grantKitchenRep(state);
   customers.erase(at);
-  ++state.stats.served;
+  state.stats.served = satAdd(state.stats.served, 1);
   const HarvestXpResult xp = grantServeXp(state, recipe->id, customer.qty);
   ActionResult result =
       ActionResult::success(serveText(customer, recipe->emoji, tip, rush, rep, xp.xp));

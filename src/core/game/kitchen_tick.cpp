@@ -6,6 +6,7 @@
 #include "game/kitchen.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +49,7 @@ void sendAwayHungry(GameState& state, std::int64_t now, bool recent, LogLines& l
       staying.push_back(std::move(c));
       continue;
     }
-    ++state.stats.leftHungry;
+    state.stats.leftHungry = satAdd(state.stats.leftHungry, 1);
     lines.push_back(
         {msg("customer_left",
              {{"face", c.face}, {"customer", c.name}, {"emoji", recipeEmojiOr(c.recipeId)}}),
@@ -56,8 +57,8 @@ void sendAwayHungry(GameState& state, std::int64_t now, bool recent, LogLines& l
     if (recent) {
       const std::int64_t before = state.kitchenRep;
       state.kitchenRep =
-          std::min(std::max<std::int64_t>(before - kRepPerDeparture, 0), kKitchenRepCap);
-      loss += before - state.kitchenRep;
+          std::min(std::max<std::int64_t>(satSub(before, kRepPerDeparture), 0), kKitchenRepCap);
+      loss = satAdd(loss, satSub(before, state.kitchenRep));
     }
     ++departures;
   }
@@ -94,7 +95,7 @@ void admitCustomer(GameState& state, std::int64_t now, Random& random, LogLines&
 
 LogLines tickKitchen(GameState& state, std::int64_t now, Random& random) {
   ensureKitchen(state, now);
-  const std::int64_t away = now - state.lastActiveAt;
+  const std::int64_t away = timeDiff(now, state.lastActiveAt);
   const bool recent = away < 0 || away <= kKitchenGraceMs;
   LogLines lines;
   noticeBurners(state, now, random, lines);

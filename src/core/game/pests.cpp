@@ -8,6 +8,7 @@
 #include "game/weather_forecast.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,7 @@ LogLines tickShoo(GameState& state, std::int64_t now) {
   for (std::size_t i = 0; i < state.slots.size(); ++i) {
     PlotSlot& plot = state.slots[i];
     if (plot.type != SlotType::plant || !finishShooIfDue(plot, now)) continue;
-    state.stats.pestsCleared += 1;
+    state.stats.pestsCleared = satAdd(state.stats.pestsCleared, 1);
     lines.push_back({msg("shoo_done", {{"n", i + 1}}), LogStyle::success});
   }
   return lines;
@@ -41,7 +42,7 @@ LogLines tickShoo(GameState& state, std::int64_t now) {
 
 LogLines maybeSpawnPests(GameState& state, std::int64_t now, Random& random) {
   ensureMeta(state, now);
-  if (now - state.lastPestCheck < kPestCheckMs) return {};
+  if (timeDiff(now, state.lastPestCheck) < kPestCheckMs) return {};
   state.lastPestCheck = now;
   const double weatherChance = weatherInfo(state, now).pestChance;
   LogLines lines;
@@ -77,7 +78,7 @@ ActionResult shooSlot(GameState& state, int index, std::int64_t now) {
   finishShooIfDue(plot, now);
   if (!plot.pest) return ActionResult::failure(msg("slot_no_pests", n));
   if (plot.shooUntil && *plot.shooUntil > now) {
-    const auto left = static_cast<double>(*plot.shooUntil - now);
+    const auto left = static_cast<double>(timeDiff(*plot.shooUntil, now));
     return ActionResult::failure(
         msg("shoo_already", {{"n", index + 1}, {"left", formatDur(left)}}));
   }

@@ -7,6 +7,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +50,7 @@ namespace {
 LogLines payOut(GameState& state, std::int64_t now) {
   QuestState& quest = *state.quest;
   LogLines lines;
-  state.credits += quest.reward;
+  state.credits = satAdd(state.credits, quest.reward);
   const std::int64_t xp =
       quest.xpReward >= 1 ? quest.xpReward : scaleQuestXp(quest.need, farmerLevel(state));
   const auto grant = grantFarmXp(state, xp);
@@ -59,9 +60,9 @@ LogLines payOut(GameState& state, std::int64_t now) {
   if (grant.leveled)
     lines.push_back({msg("level_up", {{"level", grant.level}}), LogStyle::success});
   beginQuestCooldown(state, now);
-  lines.push_back({msg("quest_wait", {{"dur", formatDur(static_cast<double>(std::max<std::int64_t>(
-                                                  0, state.questReadyAt - now)))}}),
-                   LogStyle::system});
+  const std::int64_t wait = std::max<std::int64_t>(0, timeDiff(state.questReadyAt, now));
+  lines.push_back(
+      {msg("quest_wait", {{"dur", formatDur(static_cast<double>(wait))}}), LogStyle::system});
   return lines;
 }
 
@@ -80,7 +81,7 @@ bool isQuestTemplateAchievable(const GameState& state, const QuestTemplate& t) {
 
 bool isQuestStateAchievable(const GameState& state, const QuestState& quest) {
   if (quest.type != "dig") return true;
-  return countObstacles(state) >= quest.need - quest.progress;
+  return countObstacles(state) >= satSub(quest.need, quest.progress);
 }
 
 std::vector<const QuestTemplate*> achievableQuestPool(const GameState& state) {
@@ -155,7 +156,7 @@ LogLines advanceQuest(GameState& state, const QuestEvent& event, std::int64_t no
   QuestState& quest = *state.quest;
   const std::int64_t count = eventCount(quest, event);
   if (count <= 0) return {};
-  quest.progress = std::min(quest.need, quest.progress + count);
+  quest.progress = std::min(quest.need, satAdd(quest.progress, count));
   if (quest.progress >= quest.need) return payOut(state, now);
   if (isQuestStateAchievable(state, quest)) {
     return {{msg("quest_progress",

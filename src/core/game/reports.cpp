@@ -19,6 +19,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -117,7 +118,7 @@ namespace {
 GameLogLine questLine(const GameState& state, const std::optional<QuestState>& quest,
                       std::int64_t now) {
   if (!quest) {
-    const auto left = std::max<std::int64_t>(state.questReadyAt - now, 0);
+    const auto left = std::max<std::int64_t>(timeDiff(state.questReadyAt, now), 0);
     return {msg("stats_quest_wait", {{"dur", formatDur(static_cast<double>(left))}}),
             LogStyle::dim};
   }
@@ -160,9 +161,10 @@ GameLogLine plantRow(const GameState& state, int index, std::int64_t now) {
   const bool ready = slotProgress(state, index, now) >= 1;
   const bool shooRunning = plot.shooUntil && now < *plot.shooUntil;
   const bool pestShown = plot.pest && (!plot.shooUntil || shooRunning);
-  std::string status = ready ? msg("stats_ready")
-                             : formatDur(effectiveGrowMs(state, index) -
-                                         static_cast<double>(now - plot.plantedAt.value_or(now)));
+  std::string status =
+      ready ? msg("stats_ready")
+            : formatDur(effectiveGrowMs(state, index) -
+                        static_cast<double>(timeDiff(now, plot.plantedAt.value_or(now))));
   std::string tags = " ";
   if (pestShown) tags += "🐛";
   if (plot.pest && shooRunning) tags += "✋";

@@ -5,6 +5,7 @@
 #include "game/soil.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,7 @@ LogLines tickSoilRegen(GameState& state, std::int64_t now) {
     if (!isFallow(plot) || plot.moodId == "fresh" || plot.moodId == "blessed") continue;
     const int index = static_cast<int>(i);
     const std::int64_t rest = hasCloverNeighbor(state, index) ? kRestBesideCloverMs : kRestMs;
-    if (now - plot.moodAt < rest) continue;
+    if (timeDiff(now, plot.moodAt) < rest) continue;
 
     const std::string before = plot.moodId;
     plot.moodId = std::string(improveMoodId(before));

@@ -11,6 +11,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -113,7 +114,7 @@ std::string formatForecastChain(const std::vector<std::string>& ids) {
 }
 
 std::int64_t weatherTimeLeft(const GameState& state, std::int64_t now) {
-  return std::clamp<std::int64_t>(state.weather.nextAt - now, 0, kValueCap);
+  return std::clamp<std::int64_t>(timeDiff(state.weather.nextAt, now), 0, kValueCap);
 }
 
 std::vector<std::string> forecastStatusLines(GameState& state, std::int64_t now, Random& random) {

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // A duration such as "45s", "1m30s", "20m" or "2h5m" in the current language; seconds round up,
-// and a negative or NaN duration reads as "0s".
+// a negative or NaN duration reads as "0s", and one past kMaxSpanMs as that span.
 std::string formatDur(double ms);
 
 }  // namespace velmora

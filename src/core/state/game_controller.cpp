@@ -15,6 +15,7 @@
 #include "l10n/messages.h"
 #include "state/bind_persistence.h"
 #include "state/update_check.h"
+#include "util/checked.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -85,7 +86,7 @@ void GameController::writeStartupLines() {
                     {{"emoji", weather.emoji}, {"name", name}, {"label", ctx.state.quest->label}}),
                 LogStyle::dim);
   } else {
-    const auto wait = std::max<std::int64_t>(0, ctx.state.questReadyAt - now);
+    const auto wait = std::max<std::int64_t>(0, timeDiff(ctx.state.questReadyAt, now));
     ctx.log.log(msg("boot_status_wait", {{"emoji", weather.emoji},
                                          {"name", name},
                                          {"dur", formatDur(static_cast<double>(wait))}}),

@@ -15,6 +15,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +50,7 @@ std::string plantBlurb(const PlantDef& plant) {
 double timeLeftMs(const GameState& state, int index, std::int64_t now) {
   const PlotSlot& plot = state.slots[index];
   const std::int64_t plantedAt = plot.plantedAt.value_or(now);
-  return effectiveGrowMs(state, index) - static_cast<double>(now - plantedAt);
+  return effectiveGrowMs(state, index) - static_cast<double>(timeDiff(now, plantedAt));
 }
 
 void addLine(std::string& text, const std::string& line) {
@@ -115,7 +116,8 @@ void plantTip(std::string& tip, const GameState& state, int index, std::int64_t 
   if (pests.shown) {
     addLine(tip, msg("plot_pest"));
     if (pests.shooing) {
-      addLine(tip, msg("plot_shoo", {{"left", formatDur(*plot.shooUntil - now)}}));
+      addLine(tip, msg("plot_shoo",
+                       {{"left", formatDur(static_cast<double>(timeDiff(*plot.shooUntil, now)))}}));
     } else {
       addLine(tip, msg("plot_click_spray"));
       addLine(tip, msg("plot_click_shoo"));
@@ -186,7 +188,7 @@ std::string plantMeta(const GameState& state, int index, std::int64_t now, bool 
                       const PestLook& pests) {
   const PlotSlot& plot = state.slots[index];
   if (ready && !pests.shown) return "✓";
-  if (pests.shooing) return formatDur(*plot.shooUntil - now);
+  if (pests.shooing) return formatDur(static_cast<double>(timeDiff(*plot.shooUntil, now)));
   if (pests.shown) return msg("plot_meta_spray");
   std::string meta = formatDur(timeLeftMs(state, index, now));
   if (plot.fert) meta += "✦";

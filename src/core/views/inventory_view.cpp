@@ -13,6 +13,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,8 @@ PanelRow questRow(const GameState& state, std::int64_t now) {
     row.value = "+" + std::to_string(q.reward) + "$";
   } else {
     row.title = msg("ui_inv_quest_wait");
-    row.meta = formatDur(static_cast<double>(std::max<std::int64_t>(0, state.questReadyAt - now)));
+    row.meta = formatDur(
+        static_cast<double>(std::max<std::int64_t>(0, timeDiff(state.questReadyAt, now))));
   }
   return row;
 }

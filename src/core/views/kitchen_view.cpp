@@ -9,6 +9,7 @@
 #include "l10n/catalog.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -52,7 +53,7 @@ BurnerRow burnerRow(int index, const std::optional<BurnerJob>& job, std::int64_t
     row.state = BurnerState::cooking;
     row.accent = kYellow;
     row.fill = 0xA6120E08;
-    row.status = formatDur(static_cast<double>(job->readyAt - now));
+    row.status = formatDur(static_cast<double>(timeDiff(job->readyAt, now)));
   }
   row.dish = dishEmoji(job->recipeId) + " " + dishName(job->recipeId);
   row.bar = std::clamp(burnerProgress(*job, now), 0.0, 1.0);
@@ -104,7 +105,7 @@ void addCook(std::vector<PanelItem>& items, const GameState& state, std::int64_t
 
 CustomerCard customerCard(const GameState& state, const Customer& c, int index, std::int64_t now) {
   const std::int64_t have = state.inventory.pantry.get(c.recipeId);
-  const std::string left = formatDur(static_cast<double>(c.leavesAt - now));
+  const std::string left = formatDur(static_cast<double>(timeDiff(c.leavesAt, now)));
   const double patience = std::clamp(customerPatienceFrac(c, now), 0.0, 1.0);
   const bool ready = have >= c.qty;
   CustomerCard card{.number = index + 1, .face = c.face, .name = c.name};
