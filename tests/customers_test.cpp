@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -221,6 +222,35 @@ TEST(ServeCustomer, RefusalsChangeNothingButAnUnknownDishSendsTheCustomerAway) {
   EXPECT_EQ(*result.error, "customer wanted unknown dish — left");
   ASSERT_EQ(state.kitchen.counter.customers.size(), 1u);
   EXPECT_EQ(state.kitchen.counter.customers[0].name, "Moss");
+}
+
+TEST(ServeCustomer, EarningsTheBalanceCannotHoldRefuseTheServe) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  GameState state = atLevel(3);
+  state.kitchen.counter.customers.push_back(wants("fodder", 1));
+  addPantry(state, "fodder");
+  GameState probe = state;
+  const std::int64_t earned = serveCustomer(probe, 0, kNow).data.at("earned");
+
+  // Exactly what still fits is paid.
+  GameState fits = state;
+  fits.credits = kMax - earned;
+  EXPECT_TRUE(serveCustomer(fits, 0, kNow).ok);
+  EXPECT_EQ(fits.credits, kMax);
+
+  // One more does not fit, and neither does a pay at the top of the range: nothing changes.
+  for (const auto& [credits, pay] :
+       {std::pair{kMax - earned + 1, state.kitchen.counter.customers[0].pay},
+        std::pair{std::int64_t{0}, kMax}}) {
+    GameState full = state;
+    full.credits = credits;
+    full.kitchen.counter.customers[0].pay = pay;
+    const GameState before = full;
+    const ActionResult result = serveCustomer(full, 0, kNow);
+    EXPECT_EQ(result.error,
+              "the balance cannot hold that much (have " + std::to_string(credits) + "$)");
+    EXPECT_EQ(full, before);
+  }
 }
 
 TEST(ServeNext, PicksTheNamedDishFirstAndFallsBackToAnyoneServable) {

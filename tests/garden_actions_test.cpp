@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,13 @@ TEST(HarvestSlots, LevelUpLineFollowsTheHarvestThatCausedIt) {
   EXPECT_EQ(batch.lines[2].text.rfind("harvest 🌱 ×2", 0), 0u);
   EXPECT_EQ(state.harvested, 2);  // once per plot, not per unit
   EXPECT_EQ(batch.crops, 4);
+}
+
+TEST(HarvestCommand, AYieldTheStockCannotHoldLeavesThePlantStanding) {
+  Garden g;
+  g.ctx.state.slots[0] = grown("carrot");
+  g.ctx.state.inventory.stock.set("carrot", std::numeric_limits<std::int64_t>::max() - 1);
+  g.expectRefused("harvest 1", "warning|no room for more 🥕 (have ×9223372036854775806)");
 }
 
 TEST(HarvestCommand, RefusesWithoutSavingWhenNothingIsHarvested) {

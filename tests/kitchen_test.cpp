@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/progression.h"
 #include "game/inventory.h"
 #include "l10n/catalog.h"
@@ -495,6 +497,22 @@ TEST(ClaimCommand, OnlyBurnedDishesRaiseNoQuestEventAndDoNotSave) {
     EXPECT_EQ(h.ctx.state.quest->progress, 0);
     EXPECT_EQ(h.saves, std::string(line) == "claim 1" ? 1 : 0) << line;
   }
+}
+
+TEST(ClaimBurner, AGoodDishThePantryCannotHoldStaysOnTheBurner) {
+  GameState state = atLevel(3);
+  state.inventory.pantry.set("fodder", std::numeric_limits<std::int64_t>::max());
+  state.kitchen.burners[0] = jobOf("fodder", kNow, true);
+  Random random(1);
+  const GameState before = state;
+  const ActionResult refused = claimBurner(state, 0, kNow, random);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "no room for more 🥣 (have ×9223372036854775807)");
+  EXPECT_EQ(state, before);
+  // A burned dish adds nothing to the pantry, so it is still tossed.
+  state.kitchen.burners[0] = jobOf("fodder", kNow, false);
+  EXPECT_TRUE(claimBurner(state, 0, kNow, random).ok);
+  EXPECT_FALSE(state.kitchen.burners[0]);
 }
 
 TEST(ClaimCommand, OneBurnerCountsForTheQuest) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "config/plants.h"
 #include "config/progression.h"
 #include "game/farmer.h"
 #include "game/inventory.h"
@@ -269,6 +271,88 @@ TEST(Sell, RefusalsChangeNothing) {
     EXPECT_EQ(h.ctx.ui.view, View::garden) << c.line;
     EXPECT_EQ(h.saves, 0) << c.line;
   }
+}
+
+// ---- Money and counts at the ends of their range ----
+
+TEST(Sell, ProceedsTheBalanceCannotHoldRefuseTheSale) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    const char* line;
+    std::int64_t credits;
+    std::int64_t coconuts;
+    const char* row;  // none: the sale goes through
+    std::int64_t creditsAfter;
+  };
+  const std::int64_t price = findPlant("coconut")->sell;
+  const Case cases[] = {
+      {"sell coconut all", 0, kMax, "error|the balance cannot hold that much (have 0$)", 0},
+      {"sell coconut all", 1, kMax / price + 1, "error|the balance cannot hold that much (have 1$)",
+       1},
+      {"sell carrot 1", kMax, 1,
+       "error|the balance cannot hold that much (have 9223372036854775807$)", kMax},
+      {"sell can 1", kMax, 1, "error|the balance cannot hold that much (have 9223372036854775807$)",
+       kMax},
+      {"sell coconut 1000", 0, kMax, nullptr, 1000 * price},
+      {"sell coconut 1", kMax - price, kMax, nullptr, kMax},
+      {"sell coconut all", 0, kMax / price, nullptr, kMax / price * price},
+  };
+  for (const Case& c : cases) {
+    TradeHarness h;
+    h.countSaves();
+    h.ctx.state.credits = c.credits;
+    h.ctx.state.inventory.stock.set("coconut", c.coconuts);
+    const GameState before = h.ctx.state;
+    const Rows rows = h.run(c.line);
+    EXPECT_EQ(h.ctx.state.credits, c.creditsAfter) << c.line;
+    if (c.row) {
+      EXPECT_EQ(rows, (Rows{c.row})) << c.line;
+      EXPECT_EQ(h.ctx.state, before) << c.line;
+      EXPECT_EQ(h.saves, 0) << c.line;
+    } else {
+      EXPECT_TRUE(rows.at(0).starts_with("success|sold 🥥")) << c.line;
+    }
+  }
+}
+
+TEST(SellAll, AKindTheBalanceCannotHoldIsRefusedAndTheRestSells) {
+  TradeHarness h;
+  h.ctx.state.credits = 0;
+  h.ctx.state.inventory.stock.set("coconut", std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(h.run("sell all"), (Rows{"success|sold 🌱 ×4 @1$ → +4$ (stock ×0)",
+                                     "success|sold 🥕 ×3 @2$ → +6$ (stock ×0)",
+                                     "error|the balance cannot hold that much (have 10$)",
+                                     "system|sold all crops · ×7 → +10$"}));
+  EXPECT_EQ(h.ctx.state.credits, 10);
+  EXPECT_EQ(stockCount(h.ctx.state, "coconut"), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(Buy, AFullBagRefusesThePurchaseAndKeepsTheMoney) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    const char* line;
+    const char* row;
+  } cases[] = {
+      {"buy grass", "error|no room for more 🌱 (have ×9223372036854775807)"},
+      {"buy watercan", "error|no room for more 💧 (have ×9223372036854775807)"},
+  };
+  for (const auto& c : cases) {
+    TradeHarness h;
+    h.countSaves();
+    h.ctx.state.credits = 1000;
+    h.ctx.state.inventory.stock.set("grass", kMax);
+    h.ctx.state.inventory.items.set("watercan", kMax);
+    const GameState before = h.ctx.state;
+    EXPECT_EQ(h.run(c.line), (Rows{c.row})) << c.line;
+    EXPECT_EQ(h.ctx.state, before) << c.line;
+    EXPECT_EQ(h.saves, 0) << c.line;
+  }
+  // One short of full still has room for one.
+  TradeHarness h;
+  h.ctx.state.inventory.stock.set("grass", kMax - 1);
+  h.run("buy grass");
+  EXPECT_EQ(stockCount(h.ctx.state, "grass"), kMax);
+  EXPECT_EQ(h.ctx.state.credits, 25);
 }
 
 TEST(Sell, ToolsGoForScrapWithoutCountingAsSold) {

@@ -40,6 +40,7 @@ GameLogLine harvestLine(const PlantDef& def, const PlotSlot& plot, const Harvest
 }
 
 // Takes the ready, pest-free plot `index` off the field and books its yield and experience.
+// A yield the stock cannot hold leaves the plant standing.
 void harvestOne(GameState& state, int index, std::int64_t now, Random& random, BatchLogs& batch) {
   const PlotSlot plot = state.slots[index];
   const PlantDef& def = *slotPlant(plot);
@@ -48,6 +49,12 @@ void harvestOne(GameState& state, int index, std::int64_t now, Random& random, B
   out.critical = random.nextDouble() < critChance;
   out.shooPenalty = plot.shooYieldPenalty;
   out.units = finalHarvestYield(baseHarvestYield(state, plot), out.critical, out.shooPenalty);
+  if (!bagHasRoom(state.inventory.stock, def.id, out.units)) {
+    batch.lines.push_back(
+        {msg("bag_full", {{"emoji", def.emoji}, {"have", stockCount(state, def.id)}}),
+         LogStyle::warning});
+    return;
+  }
 
   state.slots[index] = makeEmptyPlot(plot.soilId, plot.moodId, now);
   addStock(state, def.id, out.units);

@@ -1,18 +1,19 @@
 #include "game/inventory.h"
 
-#include <limits>
-
 #include "config/plants.h"
+#include "util/checked.h"
 
 namespace velmora {
 
 std::int64_t bagCount(const Bag& bag, std::string_view id) { return bag.get(id); }
 
+bool bagHasRoom(const Bag& bag, std::string_view id, std::int64_t n) {
+  return n < 1 || checkedAdd(bag.get(id), n).has_value();
+}
+
 void bagAdd(Bag& bag, std::string_view id, std::int64_t n) {
   if (n < 1) return;
-  const std::int64_t have = bag.get(id);
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  bag.set(id, have > kMax - n ? kMax : have + n);
+  bag.set(id, satAdd(bag.get(id), n));
 }
 
 bool bagTake(Bag& bag, std::string_view id, std::int64_t n) {

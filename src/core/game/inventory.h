@@ -12,7 +12,10 @@ namespace velmora {
 
 // The count stored under `id`, or 0 when absent.
 std::int64_t bagCount(const Bag& bag, std::string_view id);
-// Adds `n` units under `id`, creating the key at the end when absent. Ignores n below 1.
+// True when `n` more units fit under `id` without passing the largest count.
+bool bagHasRoom(const Bag& bag, std::string_view id, std::int64_t n);
+// Adds `n` units under `id`, creating the key at the end when absent. Ignores n below 1; a
+// count never passes the largest int64 (callers that must not lose units ask bagHasRoom first).
 void bagAdd(Bag& bag, std::string_view id, std::int64_t n);
 // Takes `n` units; false and no change when fewer are stored (or n is negative).
 // A count that reaches 0 removes the key.

@@ -89,6 +89,10 @@ ActionResult claimBurner(GameState& state, std::int64_t slot, std::int64_t now, 
     return ActionResult::failure(msg("recipe_broken"));
   }
   const bool good = resolveBurnerOutcome(state, *burner, now, random).value_or(false);
+  if (good && !bagHasRoom(state.inventory.pantry, recipe->id, 1)) {
+    return ActionResult::failure(
+        msg("bag_full", {{"emoji", recipe->emoji}, {"have", pantryCount(state, recipe->id)}}));
+  }
   burner.reset();
   const std::string name = recipeName(recipe->id);
   if (good) {

@@ -39,10 +39,11 @@ constexpr std::int64_t kArrivalSpreadMs = 25'000;
 constexpr int kDoubleOrderMaxLevel = 3;
 constexpr std::int64_t kRepPerServe = 10;
 
-// ceil(amount × percent ÷ 100), computed exactly.
+// ceil(amount × percent ÷ 100) for a percent in 0..100, computed exactly and without overflow:
+// the hundreds and the remainder of `amount` are scaled apart.
 std::int64_t ceilPercent(std::int64_t amount, std::int64_t percent) {
-  const std::int64_t product = amount * percent;
-  return product / 100 + (product % 100 > 0 ? 1 : 0);
+  const std::int64_t rest = amount % 100 * percent;
+  return amount / 100 * percent + rest / 100 + (rest % 100 > 0 ? 1 : 0);
 }
 
 // The rush bonus percent for a patience window: shorter windows pay more.
@@ -95,7 +96,8 @@ std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty) {
 double customerPatienceFrac(const Customer& customer, std::int64_t now) {
   const auto window = std::max<std::int64_t>(timeDiff(customer.leavesAt, customer.arrivedAt), 1);
   return std::clamp(
-      static_cast<double>(timeDiff(customer.leavesAt, now)) / static_cast<double>(window), 0.0, 1.0);
+      static_cast<double>(timeDiff(customer.leavesAt, now)) / static_cast<double>(window), 0.0,
+      1.0);
 }
 
 std::string_view _pickCustomerRecipe(const GameState& state, Random& random) {
@@ -167,27 +169,29 @@ ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t no
     return ActionResult::failure(
         msg("need_dish", {{"emoji", recipe->emoji}, {"qty", customer.qty}, {"have", have}}));
   }
-  if (!takePantry(state, recipe->id, customer.qty)) {
-    return ActionResult::failure(msg("pantry_glitch"));
-  }
   const std::int64_t pay = customer.pay;
   const std::int64_t tip = customerPatienceFrac(customer, now) >= 0.55 ? ceilPercent(pay, 18) : 0;
   const std::int64_t window =
       std::max<std::int64_t>(timeDiff(customer.leavesAt, customer.arrivedAt), 1);
   const std::int64_t rush = ceilPercent(pay, rushPercent(window));
-  state.credits += pay + tip + rush;
+  // Earnings the balance cannot hold refuse the serve: the dish stays in the pantry.
+  const std::optional<std::int64_t> bonus = checkedAdd(tip, rush);
+  const std::optional<std::int64_t> earned = bonus ? checkedAdd(pay, *bonus) : std::nullopt;
+  const std::optional<std::int64_t> credits =
+      earned ? checkedAdd(state.credits, *earned) : std::nullopt;
+  if (!credits) return ActionResult::failure(msg("credits_full", {{"credits", state.credits}}));
+  if (!takePantry(state, recipe->id, customer.qty)) {
+    return ActionResult::failure(msg("pantry_glitch"));
+  }
+  state.credits = *credits;
   const std::int64_t rep = grantKitchenRep(state);
   customers.erase(at);
   state.stats.served = satAdd(state.stats.served, 1);
   const HarvestXpResult xp = grantServeXp(state, recipe->id, customer.qty);
   ActionResult result =
       ActionResult::success(serveText(customer, recipe->emoji, tip, rush, rep, xp.xp));
-  result.data = {{"earned", pay + tip + rush},
-                 {"tip", tip},
-                 {"rush", rush},
-                 {"rep", rep},
-                 {"xp", xp.xp},
-                 {"leveled", xp.leveled ? 1 : 0},
+  result.data = {{"earned", *earned}, {"tip", tip},  {"rush", rush},
+                 {"rep", rep},        {"xp", xp.xp}, {"leveled", xp.leveled ? 1 : 0},
                  {"level", xp.level}};
   return result;
 }

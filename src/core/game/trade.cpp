@@ -12,6 +12,7 @@
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 #include "util/numbers.h"
 
 namespace velmora {
@@ -70,11 +71,19 @@ ActionResult sellFrom(GameState& state, const SaleTerms& sale, const SellQty& q)
   const std::int64_t owned = bagCount(sale.bag, sale.id);
   const std::optional<std::int64_t> n = parseQty(q, owned);
   if (!n || *n <= 0) return ActionResult::failure(msg("invalid_quantity"));
-  if (owned < *n || !bagTake(sale.bag, sale.id, *n)) {
+  if (owned < *n) {
     return ActionResult::failure(msg("only_have", {{"have", owned}, {"id", sale.id}}));
   }
-  const std::int64_t earned = *n * sale.price;
-  state.credits += earned;
+  // Proceeds the balance cannot hold refuse the sale: no unit leaves for less than its price.
+  const std::optional<std::int64_t> proceeds = checkedMul(*n, sale.price);
+  const std::optional<std::int64_t> credits =
+      proceeds ? checkedAdd(state.credits, *proceeds) : std::nullopt;
+  if (!credits) return ActionResult::failure(msg("credits_full", {{"credits", state.credits}}));
+  if (!bagTake(sale.bag, sale.id, *n)) {
+    return ActionResult::failure(msg("only_have", {{"have", owned}, {"id", sale.id}}));
+  }
+  const std::int64_t earned = *proceeds;
+  state.credits = *credits;
   ActionResult result = ActionResult::success(msg(sale.messageKey, {{"emoji", sale.emoji},
                                                                     {"n", *n},
                                                                     {"price", sale.price},
@@ -108,6 +117,11 @@ ActionResult buyShopItem(GameState& state, std::string_view id) {
     return ActionResult::failure(std::move(*refusal));
   }
   const bool tool = entry->kind == ShopKind::item;
+  Bag& bag = tool ? state.inventory.items : state.inventory.stock;
+  if (!bagHasRoom(bag, entry->id, 1)) {
+    return ActionResult::failure(
+        msg("bag_full", {{"emoji", entry->emoji}, {"have", bagCount(bag, entry->id)}}));
+  }
   const std::int64_t price = tool ? toolBuyPrice(state, entry->buy) : entry->buy;
   if (state.credits < price) {
     return ActionResult::failure(
@@ -153,7 +167,7 @@ ActionResult sellCrops(GameState& state, std::string_view plantId, const SellQty
   }
   ActionResult result =
       sellFrom(state, {state.inventory.stock, plant->id, plant->emoji, plant->sell, "sold"}, q);
-  if (result.ok) state.stats.sold += result.data["sold"];
+  if (result.ok) state.stats.sold = satAdd(state.stats.sold, result.data["sold"]);
   return result;
 }
 
@@ -173,17 +187,20 @@ SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random) {
   std::int64_t earned = 0;
   for (const std::string_view id : ownedStockIds(state)) {
     ActionResult sale = sellCrops(state, id, std::string("all"));
-    if (!sale.ok) continue;
+    if (!sale.ok) {
+      out.lines.push_back({*sale.error, LogStyle::error});
+      continue;
+    }
     out.lines.push_back({*sale.message, LogStyle::success});
     const std::int64_t n = sale.data["sold"];
     for (GameLogLine& line : advanceQuest(state, sellEvent(id, n), now, random)) {
       out.lines.push_back(std::move(line));
     }
     ++kinds;
-    out.sold += n;
-    earned += sale.data["earned"];
+    out.sold = satAdd(out.sold, n);
+    earned = satAdd(earned, sale.data["earned"]);
   }
-  if (out.sold <= 0) {
+  if (out.sold <= 0 && out.lines.empty()) {
     out.lines.push_back({msg("sold_all_empty"), LogStyle::warning});
   } else if (kinds > 1) {
     out.lines.push_back(

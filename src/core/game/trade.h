@@ -18,8 +18,9 @@ namespace velmora {
 std::optional<std::string_view> itemUnlockedByUpgrade(const GameState& state,
                                                       std::string_view upgradeId);
 
-// Buys one unit of the shop row `id` (a plant or tool id): the level and upgrade gates, the price
-// (tools at the regulars-card price) and the credits. The message is "bought …".
+// Buys one unit of the shop row `id` (a plant or tool id): the level and upgrade gates, room in
+// the bag for one more, the price (tools at the regulars-card price) and the credits. The message
+// is "bought …".
 ActionResult buyShopItem(GameState& state, std::string_view id);
 
 // How many units a sale asks for: none (one unit), a number, or text — "all" for every unit
@@ -32,8 +33,8 @@ std::optional<std::int64_t> parseIntText(std::string_view text);
 // The number of units `q` asks for out of `owned`; none when the text is not a number.
 std::optional<std::int64_t> parseQty(const SellQty& q, std::int64_t owned);
 
-// Sells crops at the plant's sell price and counts them in the `sold` statistic.
-// Data on success: "sold" (units) and "earned" (credits).
+// Sells crops at the plant's sell price and counts them in the `sold` statistic; a sale whose
+// proceeds the balance cannot hold is refused. Data on success: "sold" (units) and "earned".
 ActionResult sellCrops(GameState& state, std::string_view plantId, const SellQty& q);
 // Scraps tools at the item's scrap price. Data as for crops.
 ActionResult sellTools(GameState& state, std::string_view itemId, const SellQty& q);
@@ -48,7 +49,8 @@ struct SellAllResult {
 };
 
 // Sells the whole stock of every plant, in plant catalogue order, seed stock included; each
-// sale counts for the quest. A summary follows when more than one kind went.
+// sale counts for the quest, and a refused kind logs its refusal and stays. A summary follows
+// when more than one kind went.
 SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random);
 
 }  // namespace velmora
