@@ -261,6 +261,15 @@ TEST(Sell, RefusalsChangeNothing) {
       {"sell water 3", "error|only have 2 watercan"},
       {"sell pesticide", "error|only have 0 pesticide"},
       {"sell can -1", "error|invalid quantity"},
+      // A number no int64 holds is never read as one unit, whatever its sign.
+      {"sell carrot -9223372036854775808", "error|invalid quantity"},
+      {"sell carrot -9223372036854775809", "error|invalid quantity"},
+      {"sell carrot 9223372036854775808", "error|invalid quantity"},
+      {"sell carrot 99999999999999999999", "error|invalid quantity"},
+      {"sell carrot +99999999999999999999", "error|invalid quantity"},
+      {"sell carrot 0x8000000000000000", "error|invalid quantity"},
+      {"sell carrot -0x8000000000000000", "error|invalid quantity"},
+      {"sell can 99999999999999999999", "error|invalid quantity"},
   };
   for (const Case& c : cases) {
     TradeHarness h;
@@ -446,6 +455,16 @@ TEST(ParseQty, ReadsNoneAllNumbersAndText) {
       {std::string("99999999999999999999"), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseQty(c.q, 4), c.n);
+}
+
+TEST(ParseQty, TellsNumbersThatDoNotFitFromWords) {
+  for (const char* text : {"7", "+7", "-7", "0x1F", "-0xff", "99999999999999999999",
+                           "-9223372036854775809", "0x8000000000000000"}) {
+    EXPECT_TRUE(isIntText(text)) << text;
+  }
+  for (const char* text : {"", "+", "-", "0x", "abc", "1.5", "1e3", "+-1", "0xg", "ALL", " 7"}) {
+    EXPECT_FALSE(isIntText(text)) << text;
+  }
 }
 
 // ---- The rules without the commands ----

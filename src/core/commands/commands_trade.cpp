@@ -152,13 +152,16 @@ void CommandRouter::_cmdSell(const Args& args) {
     _log(msg("sell_usage"), LogStyle::error);
     return;
   }
-  // A second word that is not a number sells one unit.
+  // A second word that is not a number sells one unit; a number no int64 holds, whatever its
+  // sign, is handed on as text and refused as an invalid quantity.
   SellQty qty;
   if (args.size() >= 2) {
     if (args[1] == "all") {
       qty = std::string("all");
     } else if (const auto n = parseIntText(args[1])) {
       qty = *n;
+    } else if (isIntText(args[1])) {
+      qty = args[1];
     }
   }
   if (findRecipe(id) != nullptr) {

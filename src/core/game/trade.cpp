@@ -1,5 +1,6 @@
 #include "game/trade.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "config/plants.h"
@@ -56,6 +57,20 @@ std::optional<std::int64_t> parseHex(std::string_view digits) {
     value = value * 16 + d;
   }
   return value;
+}
+
+// `text` without its leading sign, when it has one.
+std::string_view withoutSign(std::string_view text) {
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  return text;
+}
+
+// The hexadecimal digits after "0x", or none when `body` is not written that way.
+std::optional<std::string_view> hexDigits(std::string_view body) {
+  if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+    return body.substr(2);
+  }
+  return std::nullopt;
 }
 
 // One sale from a bag: the quantity, the units owned and the credits.
@@ -138,18 +153,22 @@ ActionResult buyShopItem(GameState& state, std::string_view id) {
 }
 
 std::optional<std::int64_t> parseIntText(std::string_view text) {
-  std::string_view body = text;
-  bool negative = false;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-    negative = body.front() == '-';
-    body.remove_prefix(1);
-  }
-  if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
-    const std::optional<std::int64_t> value = parseHex(body.substr(2));
+  if (const auto hex = hexDigits(withoutSign(text))) {
+    const std::optional<std::int64_t> value = parseHex(*hex);
     if (!value) return std::nullopt;
-    return negative ? -*value : *value;
+    return text.starts_with('-') ? -*value : *value;
   }
   return parseWholeNumber(text);
+}
+
+bool isIntText(std::string_view text) {
+  const std::string_view body = withoutSign(text);
+  const auto hex = hexDigits(body);
+  const std::string_view digits = hex.value_or(body);
+  const auto isDigit = [&hex](char c) {
+    return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+  };
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit);
 }
 
 std::optional<std::int64_t> parseQty(const SellQty& q, std::int64_t owned) {

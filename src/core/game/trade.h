@@ -30,7 +30,11 @@ using SellQty = std::variant<std::monostate, std::int64_t, std::string>;
 // Reads a whole number with an optional sign, in decimal or in hexadecimal after "0x";
 // none when the text is not one or does not fit.
 std::optional<std::int64_t> parseIntText(std::string_view text);
-// The number of units `q` asks for out of `owned`; none when the text is not a number.
+// True when `text` has the shape parseIntText reads (a sign, then decimal digits or "0x" and
+// hexadecimal digits), whether or not an int64 holds its value.
+bool isIntText(std::string_view text);
+// The number of units `q` asks for out of `owned`; none when the text is not a number that
+// fits.
 std::optional<std::int64_t> parseQty(const SellQty& q, std::int64_t owned);
 
 // Sells crops at the plant's sell price and counts them in the `sold` statistic; a sale whose
