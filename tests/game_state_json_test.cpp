@@ -4,7 +4,9 @@
 
 #include "game/default_state.h"
 #include "game/soil.h"
+#include "state/file_persist_store.h"
 #include "test_support.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -141,9 +143,14 @@ TEST(GameStateJson, IntegerReading) {
       {Json(true), 9},
       {Json(nullptr), 9},
       {Json::array(), 9},
-      {Json(1e300), 9},
-      {Json(18446744073709551615u), 9},
+      // Numbers beyond the int64 range stop at its nearest end; text must parse to fit.
+      {Json(1e300), kInt64Max},
+      {Json(-1e300), kInt64Min},
+      {Json(9223372036854775808.0), kInt64Max},
+      {Json(18446744073709551615u), kInt64Max},
+      {Json(-9223372036854775807 - 1), kInt64Min},
       {Json("99999999999999999999"), 9},
+      {Json("1e999"), 9},
   };
   for (const Case& c : cases) EXPECT_EQ(asInt(&c.value, 9), c.expected) << c.value.dump();
   EXPECT_EQ(asInt(nullptr, 9), 9);
@@ -193,6 +200,75 @@ TEST(GameStateJson, ClampsAndDefaults) {
 
   game["kitchenRep"] = 5'000'000'000;
   EXPECT_EQ(parseStateUnhydrated(game, kNow)->kitchenRep, 1073741824);
+}
+
+// The game of richGame() with the member at `pointer` written as the raw `literal`, read through
+// the save file's root parse.
+std::optional<GameState> readWithLiteral(const std::string& pointer, const std::string& literal) {
+  const std::string sentinel = "31415926535";
+  Json game = serializeGameState(richGame());
+  game[Json::json_pointer(pointer)] = std::stoll(sentinel);
+  Json root = Json::object();
+  root["game-state"] = std::move(game);
+  std::string text = root.dump();
+  text.replace(text.find(sentinel), sentinel.size(), literal);
+  const std::optional<Json> parsed = parseRoot(text);
+  if (!parsed) return std::nullopt;
+  return parseStateUnhydrated(parsed->at("game-state"), kNow);
+}
+
+TEST(GameStateJson, OutOfRangeNumbersReadAsTheClampOrTheDefault) {
+  using Read = std::int64_t (*)(const GameState&);
+  const Read credits = [](const GameState& s) { return s.credits; };
+  const Read rep = [](const GameState& s) { return s.kitchenRep; };
+  const Read stock = [](const GameState& s) { return s.inventory.stock.get("mystery"); };
+  const Read xp = [](const GameState& s) { return s.farmXp.value_or(-1); };
+  const Read moodAt = [](const GameState& s) { return s.slots[3].moodAt; };
+  const Read plantedAt = [](const GameState& s) { return s.slots[3].plantedAt.value_or(-1); };
+  const Read shooUntil = [](const GameState& s) { return s.slots[3].shooUntil.value_or(-1); };
+  const Read readyAt = [](const GameState& s) { return s.kitchen.burners[0]->readyAt; };
+  const Read leavesAt = [](const GameState& s) { return s.kitchen.counter.customers[0].leavesAt; };
+  const Read tier = [](const GameState& s) { return s.upgrades.get("cookskill"); };
+  constexpr std::int64_t kRepCap = 1073741824;
+  const struct {
+    const char* pointer;
+    const char* literal;
+    Read read;
+    std::int64_t expected;
+  } cases[] = {
+      {"/credits", "9223372036854775807", credits, kInt64Max},
+      {"/credits", "-9223372036854775808", credits, kInt64Min},
+      {"/credits", "9007199254740993", credits, 9007199254740993},
+      {"/credits", "1e19", credits, kInt64Max},
+      {"/credits", "-1e19", credits, kInt64Min},
+      {"/credits", "18446744073709551615", credits, kInt64Max},
+      {"/credits", "1e999", credits, 0},
+      {"/credits", "-1e999", credits, 0},
+      {"/kitchenRep", "9223372036854775807", rep, kRepCap},
+      {"/kitchenRep", "1e19", rep, kRepCap},
+      {"/kitchenRep", "9007199254740991", rep, kRepCap},
+      {"/kitchenRep", "-1e19", rep, 0},
+      {"/kitchenRep", "1E400", rep, 0},
+      {"/inventory/stock/mystery", "1e19", stock, kInt64Max},
+      {"/inventory/stock/mystery", "-9223372036854775808", stock, 0},
+      {"/inventory/stock/mystery", "1e999", stock, 0},
+      {"/farmXp", "1e19", xp, kInt64Max},
+      {"/farmXp", "-1e999", xp, 0},
+      {"/slots/3/moodAt", "-1e19", moodAt, kInt64Min},
+      {"/slots/3/moodAt", "-1e999", moodAt, kNow},
+      {"/slots/3/plantedAt", "1e999", plantedAt, kNow},
+      {"/slots/3/shooUntil", "1e999", shooUntil, 0},
+      {"/kitchen/burners/0/readyAt", "1e999", readyAt, kNow},
+      {"/kitchen/counter/customers/0/leavesAt", "1e19", leavesAt, kInt64Max},
+      {"/kitchen/counter/customers/0/leavesAt", "-1e999", leavesAt, kNow},
+      {"/upgrades/cookskill", "1e19", tier, kInt64Max},
+  };
+  for (const auto& c : cases) {
+    const auto state = readWithLiteral(c.pointer, c.literal);
+    ASSERT_TRUE(state) << c.pointer << " = " << c.literal;
+    EXPECT_EQ(c.read(*state), c.expected) << c.pointer << " = " << c.literal;
+    EXPECT_EQ(state->dug, 4) << "the rest of the game is read";
+  }
 }
 
 TEST(GameStateJson, CustomerDefaultsFollowTheLanguage) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "util/json_literals.h"
 #include "util/text.h"
 
 namespace velmora {
@@ -69,7 +70,8 @@ bool holdsMoreThanMeta(const Json& root) {
 
 std::optional<Json> parseRoot(const std::string& bytes) {
   if (trimSpace(bytes).empty() || !shallowEnough(bytes)) return std::nullopt;
-  Json root = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  // A number beyond a double's range reads as text, so one bad member never costs the game.
+  Json root = Json::parse(quoteOverflowingNumbers(bytes), nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return std::nullopt;
   return root;
 }

@@ -11,6 +11,7 @@
 #include "game/soil.h"
 #include "game/weather_forecast.h"
 #include "l10n/messages.h"
+#include "util/checked.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -287,18 +288,17 @@ Json serializeGameState(const GameState& state) {
 
 std::int64_t asInt(const Json* value, std::int64_t fallback) {
   if (!value) return fallback;
-  if (value->is_number_integer()) {
-    if (value->is_number_unsigned() &&
-        value->get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      return fallback;
-    }
-    return value->get<std::int64_t>();
+  if (value->is_number_unsigned()) {
+    const auto n = value->get<std::uint64_t>();
+    return n > static_cast<std::uint64_t>(kInt64Max) ? kInt64Max : static_cast<std::int64_t>(n);
   }
+  if (value->is_number_integer()) return value->get<std::int64_t>();
   if (value->is_number_float()) {
     const double d = std::trunc(value->get<double>());
-    // 2^63 is the first double no int64 holds; NaN fails both comparisons.
-    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return fallback;
+    if (std::isnan(d)) return fallback;
+    // 2^63 is the first double no int64 holds.
+    if (d >= 9223372036854775808.0) return kInt64Max;
+    if (d < -9223372036854775808.0) return kInt64Min;
     return static_cast<std::int64_t>(d);
   }
   return parseWholeNumber(trimSpace(textForm(value))).value_or(fallback);
@@ -350,7 +350,7 @@ Inventory normalizeInventory(const Json* object) {
   if (pantry) copyBag(inv.pantry, *pantry);
   for (std::string_view id : plantIds()) {
     const std::int64_t sum =
-        (seeds ? asInt(member(*seeds, id), 0) : 0) + (crops ? asInt(member(*crops, id), 0) : 0);
+        satAdd(seeds ? asInt(member(*seeds, id), 0) : 0, crops ? asInt(member(*crops, id), 0) : 0);
     if (sum > 0) inv.stock.set(id, sum);
   }
   return inv;

@@ -22,8 +22,9 @@ std::optional<GameState> parseStateUnhydrated(const Json& object, std::int64_t n
 // As parseStateUnhydrated, then made ready for play with a fresh random generator.
 std::optional<GameState> parseState(const Json& object, std::int64_t now);
 
-// Integer reading: integers as they are, other numbers truncated toward zero, anything else
-// through its text form; `fallback` when that fails or no 64-bit integer holds the value.
+// Integer reading: integers as they are, other numbers truncated toward zero, a number beyond
+// the int64 range held at its nearest end (members with a narrower range clamp it further);
+// anything else through its text form, and `fallback` when that is not a whole number.
 std::int64_t asInt(const Json* value, std::int64_t fallback);
 // Text form: strings as they are, none as "null", anything else its JSON text.
 std::string textForm(const Json* value);
