@@ -488,14 +488,43 @@ TEST(ClaimCommand, AllClaimsGoodAndBurnedAndCountsOnlyGoodDishesForTheQuest) {
   EXPECT_EQ(h.saves, 1);
 }
 
-TEST(ClaimCommand, OnlyBurnedDishesRaiseNoQuestEventAndDoNotSave) {
+TEST(ClaimCommand, OnlyBurnedDishesRaiseNoQuestEventButAreSaved) {
   for (const char* line : {"claim all", "claim 1"}) {
     KitchenHarness h;
     h.ctx.state.kitchen.burners[0] = jobOf("fodder", h.now, false);
     h.router.run(line);
     EXPECT_EQ(h.rows().back(), "warning|tossed burned 🥣 Field fodder") << line;
     EXPECT_EQ(h.ctx.state.quest->progress, 0);
-    EXPECT_EQ(h.saves, std::string(line) == "claim 1" ? 1 : 0) << line;
+    EXPECT_EQ(h.saves, 1) << line;
+  }
+}
+
+TEST(KitchenSaves, ARestartKeepsWhatABurnedClaimOrAnUnknownDishServeChanged) {
+  const struct {
+    const char* line;
+    const char* row;
+  } cases[] = {
+      {"claim all", "warning|tossed burned 🥣 Field fodder"},
+      {"claim 1", "warning|tossed burned 🥣 Field fodder"},
+      {"claim 2", "error|broken recipe — cleared burner"},
+      {"serve 1", "error|customer wanted unknown dish — left"},
+  };
+  for (const auto& c : cases) {
+    velmora::testing::StoreHarness h;
+    GameState& s = h.ctx.state;
+    s.farmXp = farmerXpTable()[3];
+    s.kitchen.counter.nextAt = h.now + 3'600'000;
+    s.lastActiveAt = h.now;
+    s.kitchen.burners = {jobOf("fodder", h.now, false), jobOf("stew_of_old", h.now, true)};
+    s.kitchen.counter.customers = {customerOf("stew_of_old", h.now + 600'000)};
+    const KitchenState before = s.kitchen;
+    h.router.run(c.line);
+    EXPECT_EQ(h.rows().back(), c.row) << c.line;
+    EXPECT_NE(s.kitchen, before) << c.line;
+    const std::optional<GameState> restarted = h.restart();
+    ASSERT_TRUE(restarted) << c.line << ": nothing was saved";
+    EXPECT_EQ(restarted->kitchen, s.kitchen) << c.line;
+    EXPECT_EQ(restarted->stats, s.stats) << c.line;
   }
 }
 

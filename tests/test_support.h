@@ -10,6 +10,7 @@
 #include "commands/command_context.h"
 #include "commands/commands.h"
 #include "l10n/l10n.h"
+#include "state/memory_persist_store.h"
 
 namespace velmora::testing {
 
@@ -69,6 +70,18 @@ struct SavingHarness : Harness {
     EXPECT_EQ(ctx.state, before) << line;
     EXPECT_EQ(saves, 0) << line;
   }
+};
+
+// A harness whose saves go to a memory store, so a test can restart from what was saved.
+struct StoreHarness : Harness {
+  MemoryPersistStore store{[this] { return now; }};
+
+  StoreHarness() {
+    ctx.onSave = [this](const GameState& state) { return store.saveGameState(state); };
+  }
+
+  // The game as the next start would load it.
+  std::optional<GameState> restart() { return store.loadGameState(); }
 };
 
 }  // namespace velmora::testing

@@ -77,11 +77,17 @@ void CommandRouter::_cmdCook(const Args& args) {
 void CommandRouter::_cmdClaim(const Args& args) {
   const auto now = ctx.clock();
   ensureKitchen(ctx.state, now);
+  // Clearing only burned or broken dishes changes the game too: any change is saved.
+  const GameState before = ctx.state;
   if (!args.empty() && args.front() != "all") {
     const auto n = parseWholeNumber(args.front());
     if (!n || *n < 1) return _log(msg("claim_usage"), LogStyle::error);
     const ActionResult result = claimBurner(ctx.state, *n - 1, now, ctx.random());
-    if (!result.ok) return _log(*result.error, LogStyle::error);
+    if (!result.ok) {
+      _log(*result.error, LogStyle::error);
+      if (ctx.state != before) _refresh();
+      return;
+    }
     const bool burned = result.data.at("burned") != 0;
     _log(*result.message, burned ? LogStyle::warning : LogStyle::success);
     if (!burned) _logLines(advanceQuest(ctx.state, questEvent("cook", 1), now, ctx.random()));
@@ -90,14 +96,17 @@ void CommandRouter::_cmdClaim(const Args& args) {
   }
   const ClaimReadyResult claimed = claimReady(ctx.state, now, ctx.random());
   _logLines(claimed.lines);
-  if (claimed.count <= 0) return;
-  _logLines(advanceQuest(ctx.state, questEvent("cook", claimed.count), now, ctx.random()));
-  _refresh();
+  if (claimed.count > 0) {
+    _logLines(advanceQuest(ctx.state, questEvent("cook", claimed.count), now, ctx.random()));
+  }
+  if (ctx.state != before) _refresh();
 }
 
 void CommandRouter::_cmdServe(const Args& args) {
   const auto now = ctx.clock();
   ensureKitchen(ctx.state, now);
+  // A refused serve may still drop a customer whose dish no recipe has: that change is saved.
+  const GameState before = ctx.state;
   const std::string word = args.empty() ? std::string() : toLowerUtf8(args.front());
   ActionResult result;
   if (!word.empty() && word != "next" && word != "any") {
@@ -108,7 +117,11 @@ void CommandRouter::_cmdServe(const Args& args) {
   }
   ctx.ui.view = View::kitchen;
   ctx.ui.kitchenMode = KitchenMode::counter;
-  if (!result.ok) return _log(*result.error, LogStyle::error);
+  if (!result.ok) {
+    _log(*result.error, LogStyle::error);
+    if (ctx.state != before) _refresh();
+    return;
+  }
   _log(*result.message, result.data.at("tip") > 0 ? LogStyle::warning : LogStyle::success);
   if (result.data.at("leveled") != 0) {
     _log(msg("level_up", {{"level", result.data.at("level")}}), LogStyle::warning);
