@@ -19,7 +19,7 @@ constexpr std::uint32_t kGreen = 0xFF7EE787;
 
 std::int64_t bagTotal(const Bag& bag) {
   std::int64_t total = 0;
-  for (const auto& [id, count] : bag) total += count;
+  for (const auto& [id, count] : bag) total = satAdd(total, count);
   return total;
 }
 
