@@ -1,25 +1,43 @@
-// Games with numbers at the ends of every range: the rules neither wrap nor stall on them.
+// Saves with numbers at the ends of every range: each one loads, plays and saves without wrapping
+// money or counts, and the game in the file is the game that is played.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "config/plants.h"
+#include "config/progression.h"
 #include "game/default_state.h"
 #include "game/garden.h"
 #include "game/grow.h"
 #include "game/kitchen.h"
 #include "game/soil.h"
 #include "game/systems.h"
+#include "platform/desktop_shell.h"
+#include "platform/file_system.h"
+#include "sim/sim_panel.h"
+#include "state/file_persist_store.h"
+#include "state/game_controller.h"
+#include "state/game_state_json.h"
 #include "util/checked.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
+constexpr std::int64_t kMark = 424242;  // "dug" of the fixture: tells its game from a new one
+constexpr const char* kSentinel = "31415926535";
+constexpr const char* kSaveFile = "/velmora/velmora-state-v11.json";
 
 // A game that uses every member the extremes are tried on: crops and tools to trade, a ready
-// plant, a tired fallow plot, a shooed pest, a finished burner and a waiting customer.
+// plant, a tired fallow plot, a shooed pest, a finished burner, a waiting customer and a quest
+// that selling carrots advances.
 GameState fixtureGame() {
   Random random(3);
   GameState s = createDefaultState(kNow, random);
   s.credits = 500;
+  s.dug = kMark;
   s.farmXp = 40;
   s.inventory.stock = Bag();
   s.inventory.stock.set("grass", 5);
@@ -47,7 +65,167 @@ GameState fixtureGame() {
   s.kitchen.counter.nextAt = kNow + 3'600'000;
   s.kitchenRep = 50;
   s.lastActiveAt = kNow;
+  s.quest = QuestState{"sell", "carrot", 5, 20, 6, "Sell carrots", 1, "q-1"};
   return s;
+}
+
+// The save file's text with the member at `pointer` written as the raw `literal`.
+std::string saveText(const std::string& pointer, const std::string& literal) {
+  Json game = serializeGameState(fixtureGame());
+  game[Json::json_pointer(pointer)] = std::stoll(kSentinel);
+  Json root = Json::object();
+  root["game-state"] = std::move(game);
+  std::string text = root.dump(2);
+  text.replace(text.find(kSentinel), std::string(kSentinel).size(), literal);
+  return text;
+}
+
+// The ends of int64, whole numbers either side of 2^53 (past which doubles skip some), a double
+// beyond int64 and literals beyond any double.
+const std::vector<std::string> kLiterals = {
+    "9223372036854775807",
+    "-9223372036854775808",
+    "9007199254740991",
+    "9007199254740993",
+    "1e19",
+    "1e999",
+    "-1e999",
+};
+
+const std::vector<std::string> kMembers = {
+    "/credits",
+    "/inventory/stock/grass",
+    "/inventory/stock/coconut",
+    "/inventory/items/watercan",
+    "/inventory/pantry/fodder",
+    "/farmXp",
+    "/kitchenRep",
+    "/harvested",
+    "/stats/sold",
+    "/slots/0/plantedAt",
+    "/slots/1/moodAt",
+    "/slots/2/shooUntil",
+    "/kitchen/burners/0/readyAt",
+    "/kitchen/counter/customers/0/leavesAt",
+    "/kitchen/counter/customers/0/pay",
+    "/kitchen/counter/customers/0/qty",
+    "/kitchen/counter/customers/0/arrivedAt",
+    "/kitchen/burners/0/startedAt",
+    "/quest/progress",
+    "/quest/need",
+    "/quest/reward",
+    "/weather/nextAt",
+    "/lastActiveAt",
+    "/lastPestCheck",
+    "/questReadyAt",
+};
+
+// Every step a player might take on such a game: a typed line, or (after "@") a world tick,
+// an hour passing, or one of the views drawn.
+const std::vector<std::string> kScript = {
+    "@tick",         "sell coconut all", "sell carrot 1", "sell all", "buy grass", "buy watercan",
+    "harvest",       "claim all",        "serve",         "shoo 3",   "spray 3",   "@view garden",
+    "@view kitchen", "@view inv",        "stats",         "weather",  "@hour",     "@tick",
+    "@view kitchen",
+};
+
+// What no step may do, whatever the save held.
+void expectSound(const GameState& before, const GameState& after, const std::string& step) {
+  EXPECT_EQ(after.dug, kMark) << step << ": the saved game was replaced";
+  if (before.credits >= 0) {
+    EXPECT_GE(after.credits, 0) << step;
+  }
+  if (step.starts_with("sell")) {
+    EXPECT_GE(after.credits, before.credits) << step;
+  }
+  for (const Bag* bag : {&after.inventory.stock, &after.inventory.items, &after.inventory.pantry}) {
+    for (const auto& [id, count] : bag->entries()) EXPECT_GE(count, 1) << step << ": " << id;
+  }
+  EXPECT_GE(after.kitchenRep, 0) << step;
+  EXPECT_LE(after.kitchenRep, kKitchenRepCap) << step;
+  const std::int64_t counters[][2] = {{before.harvested, after.harvested},
+                                      {before.stats.sold, after.stats.sold},
+                                      {before.stats.served, after.stats.served},
+                                      {before.stats.cooked, after.stats.cooked},
+                                      {before.stats.leftHungry, after.stats.leftHungry}};
+  for (const auto& [was, now] : counters) EXPECT_GE(now, was) << step << ": a counter went back";
+}
+
+// Files kept in memory: the save store reads and writes as on disk, without the fsyncs.
+class MemoryFileSystem final : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  FileRead read(const std::string& path, std::size_t) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return {FileRead::Status::missing, {}};
+    return {FileRead::Status::ok, it->second};
+  }
+  void writeAtomic(const std::string& path, const std::string& bytes) override {
+    files[path] = bytes;
+  }
+  void writeNew(const std::string& path, const std::string& bytes) override { files[path] = bytes; }
+  void rename(const std::string& from, const std::string& to) override {
+    files[to] = files[from];
+    files.erase(from);
+  }
+  void copy(const std::string& from, const std::string& to) override { files[to] = files[from]; }
+  void remove(const std::string& path) override { files.erase(path); }
+  void createDirectories(const std::string&) override {}
+  void removeStaleTemporaries(const std::string&) override {}
+};
+
+// A window-less start of the game from the save file in `fs`, on a clock the test moves.
+struct Session {
+  std::int64_t now;
+  std::unique_ptr<GameController> controller;
+
+  Session(std::shared_ptr<FileSystem> fs, std::int64_t start) : now(start) {
+    Clock clock = [this] { return now; };
+    ControllerDeps deps;
+    deps.store = std::make_unique<FilePersistStore>(kSaveFile, std::move(fs), clock);
+    deps.clock = clock;
+    deps.random = Random(11);
+    deps.window = std::make_shared<NullWindowChannel>();
+    controller = GameController::boot(std::move(deps));
+  }
+
+  void step(const std::string& step) {
+    if (step == "@tick") {
+      now += 1000;
+      controller->tick();
+    } else if (step == "@hour") {
+      now += 3'600'000;
+    } else if (step.starts_with("@view ")) {
+      controller->setView(parseView(step.substr(6)));
+      std::ostringstream panel;
+      printPanel(panel, *controller);
+      for (const StyledSpan& span : controller->statusChipSpans()) panel << span.text;
+    } else {
+      controller->runCommand(step);
+    }
+  }
+};
+
+TEST(ExtremeSaves, EveryMemberAtEveryExtremeLoadsPlaysAndIsKept) {
+  for (const std::string& member : kMembers) {
+    for (const std::string& literal : kLiterals) {
+      SCOPED_TRACE(member + " = " + literal);
+      auto fs = std::make_shared<MemoryFileSystem>();
+      fs->files[kSaveFile] = saveText(member, literal);
+      Session session(fs, kNow);
+      GameState& state = session.controller->state();
+      ASSERT_EQ(state.dug, kMark) << "the save was rejected";
+      for (const std::string& step : kScript) {
+        const GameState before = state;
+        session.step(step);
+        expectSound(before, state, step);
+      }
+      session.controller->store().drain();
+      // After a restart the game is the one that was played: every change was saved.
+      const Session restarted(fs, session.now);
+      EXPECT_EQ(restarted.controller->state(), state);
+    }
+  }
 }
 
 // ---- The rules at the extremes ----
