@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "booted_game.h"
 #include "config/recipes.h"
-#include "state/game_controller.h"
-#include "state/memory_persist_store.h"
-#include "state/taps.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
 using velmora::testing::plainGame;
+using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -89,28 +88,6 @@ TEST(InventoryPanel, SectionsToolsInIdOrderUpgradesAndDishPay) {
   EXPECT_EQ(dish.tap, stepsTap({KitchenMode::counter, View::kitchen}));
 }
 
-struct Booted {
-  std::int64_t now = kNow;
-  bool shift = false;
-  std::unique_ptr<GameController> controller;
-  int notified = 0;
-  Booted() {
-    ControllerDeps deps;
-    deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
-    deps.clock = [this] { return now; };
-    deps.random = Random(5);
-    deps.shiftHeld = [this] { return shift; };
-    controller = GameController::boot(std::move(deps));
-    controller->addListener([this] { ++notified; });
-  }
-  void tap(std::string_view title, bool withShift) {
-    const PanelView view = buildInventoryPanel(controller->state(), now);
-    shift = withShift;
-    runTap(*controller, rowTitled(view, title).tap);
-    shift = false;
-  }
-};
-
 TEST(InventoryPanel, PlantAndHiveRowsByShift) {
   struct Case {
     std::string title;
@@ -135,7 +112,7 @@ TEST(InventoryPanel, PlantAndHiveRowsByShift) {
     b.controller->selectSeed(std::nullopt);
     b.notified = 0;
     const std::size_t logged = b.controller->context().log.lines().size();
-    b.tap(c.title, c.shift);
+    b.tap(rowTitled(buildInventoryPanel(b.controller->state(), b.now), c.title).tap, c.shift);
     EXPECT_EQ(b.controller->ui().view, c.view);
     EXPECT_EQ(b.controller->ui().selectedSeed, c.selected);
     const auto& lines = b.controller->context().log.lines();

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "state/game_controller.h"
-#include "state/memory_persist_store.h"
-#include "state/taps.h"
+#include "booted_game.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
 using velmora::testing::plainGame;
+using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -33,28 +32,6 @@ BurnerJob job(std::int64_t startedAt, std::int64_t readyAt, std::optional<bool> 
   return {.recipeId = "fodder", .startedAt = startedAt, .readyAt = readyAt, .succeeded = succeeded};
 }
 
-struct Booted {
-  std::int64_t now = kNow;
-  std::unique_ptr<GameController> controller;
-  Booted() {
-    ControllerDeps deps;
-    deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
-    deps.clock = [this] { return now; };
-    deps.random = Random(5);
-    controller = GameController::boot(std::move(deps));
-  }
-  std::vector<std::string> linesAfter(const Tap& tap) {
-    const std::size_t before = controller->context().log.lines().size();
-    runTap(*controller, tap);
-    std::vector<std::string> out;
-    const auto& lines = controller->context().log.lines();
-    for (std::size_t i = before; i < lines.size(); ++i) {
-      out.push_back(std::string(styleName(lines[i].style)) + "|" + lines[i].text);
-    }
-    return out;
-  }
-};
-
 TEST(KitchenCook, LockedRecipeLogsAWarningAndRunsNothing) {
   Booted b;
   const PanelView view = buildKitchenPanel(b.controller->state(), KitchenMode::cook, kNow);
@@ -63,7 +40,7 @@ TEST(KitchenCook, LockedRecipeLogsAWarningAndRunsNothing) {
   EXPECT_EQ(soup.meta, "🔒 lv2");
   EXPECT_EQ(soup.value, "—");
   EXPECT_EQ(soup.tip, "🍜 Onion soup · unlocks at farmer lv 2");
-  EXPECT_EQ(b.linesAfter(soup.tap), (std::vector<std::string>{"warning|🍜 locked — farmer lv 2"}));
+  EXPECT_EQ(b.tap(soup.tap), (std::vector<std::string>{"warning|🍜 locked — farmer lv 2"}));
 }
 
 TEST(KitchenCook, MissingIngredientsStillRunTheCookCommand) {
@@ -75,7 +52,7 @@ TEST(KitchenCook, MissingIngredientsStillRunTheCookCommand) {
   EXPECT_FALSE(juice.locked);
   EXPECT_EQ(juice.meta, "🥕1/3");
   EXPECT_EQ(juice.value, "+~18$");
-  const std::vector<std::string> lines = b.linesAfter(juice.tap);
+  const std::vector<std::string> lines = b.tap(juice.tap);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "cmd|$ cook carrot_juice");
   EXPECT_TRUE(lines[1].starts_with("error|")) << lines[1];

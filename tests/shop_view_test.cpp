@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "booted_game.h"
 #include "config/upgrades.h"
-#include "state/game_controller.h"
-#include "state/memory_persist_store.h"
-#include "state/taps.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
 using velmora::testing::plainGame;
+using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -29,33 +28,6 @@ std::vector<std::string> notes(const PanelView& view) {
   }
   return out;
 }
-
-struct Booted {
-  std::int64_t now = kNow;
-  bool shift = false;
-  std::unique_ptr<GameController> controller;
-  Booted() {
-    ControllerDeps deps;
-    deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
-    deps.clock = [this] { return now; };
-    deps.random = Random(5);
-    deps.shiftHeld = [this] { return shift; };
-    controller = GameController::boot(std::move(deps));
-  }
-  // The lines a tap writes, as "style|text".
-  std::vector<std::string> tap(const Tap& tap, bool withShift = false) {
-    const std::size_t before = controller->context().log.lines().size();
-    shift = withShift;
-    runTap(*controller, tap);
-    shift = false;
-    std::vector<std::string> out;
-    const auto& lines = controller->context().log.lines();
-    for (std::size_t i = before; i < lines.size(); ++i) {
-      out.push_back(std::string(styleName(lines[i].style)) + "|" + lines[i].text);
-    }
-    return out;
-  }
-};
 
 // Locked rows say why, cost "—", and a click only warns: nothing is bought.
 TEST(ShopPanels, LockedRowsWarnAndBuyNothing) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "util/log_style.h"
@@ -65,6 +66,14 @@ void applyStealthTheme(QApplication& app);
 inline QColor withOpacity(QRgb rgb, double opacity) {
   QColor c = QColor::fromRgba(rgb);
   c.setAlphaF(static_cast<float>(opacity));
+  return c;
+}
+
+// An 0xAARRGGBB colour with its alpha scaled by `opacity` (the models' colours keep their own
+// alpha, and a drawn opacity multiplies it).
+inline QColor rgba(std::uint32_t argb, double opacity = 1.0) {
+  QColor c = QColor::fromRgba(argb);
+  c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
   return c;
 }
 

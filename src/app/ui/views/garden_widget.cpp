@@ -26,12 +26,6 @@ constexpr int kRailTipMs = 350;
 constexpr double kSepia[3][3] = {
     {0.6375, 0.1788, 0.0181}, {0.0532, 0.7631, 0.0181}, {0.0532, 0.1788, 0.5804}};
 
-QColor rgba(std::uint32_t argb, double opacity = 1.0) {
-  QColor c = QColor::fromRgba(argb);
-  c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
-  return c;
-}
-
 QFont emojiFont(double size) { return monoFont(size); }
 
 void drawCentred(QPainter& p, const QRectF& box, const QString& text) {

@@ -22,12 +22,6 @@ constexpr double kCardWidth = 148;
 constexpr double kCardHeight = 88;
 constexpr double kChipHeight = 10 * 1.35 + 4;
 
-QColor rgba(std::uint32_t argb, double opacity = 1.0) {
-  QColor c = QColor::fromRgba(argb);
-  c.setAlphaF(static_cast<float>(c.alphaF() * opacity));
-  return c;
-}
-
 void box(QPainter& p, const QRect& r, double radius, const QColor& fill, const QColor& border) {
   p.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
   p.setBrush(fill);
