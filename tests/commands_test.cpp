@@ -197,6 +197,7 @@ TEST(TerminalLog, KeepsTheNewest200Lines) {
   EXPECT_EQ(log.lines().front().text, "2");
   EXPECT_EQ(log.lines().back().text, "201");
   EXPECT_EQ(log.revision(), 201);
+  EXPECT_EQ(log.firstSerial(), 1);  // line 0 is the second line ever logged
 }
 
 TEST(TerminalLog, ClearBumpsRevisionAndKeepsScrollState) {
@@ -207,6 +208,10 @@ TEST(TerminalLog, ClearBumpsRevisionAndKeepsScrollState) {
   EXPECT_EQ(log.revision(), 1);
   EXPECT_FALSE(log.followBottom);
   EXPECT_EQ(log.savedOffset, 12.5);
+  log.log("a", LogStyle::dim);
+  log.log("b", LogStyle::dim);
+  log.clear();
+  EXPECT_EQ(log.firstSerial(), 2);  // cleared lines never come back under their numbers
   log.log("", LogStyle::dim);
   EXPECT_EQ(log.lines().size(), 1u);  // an empty text still counts as a line
 }

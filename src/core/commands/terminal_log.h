@@ -29,6 +29,10 @@ class TerminalLog {
 
   const std::deque<LogLine>& lines() const { return lines_; }
   std::int64_t revision() const { return revision_; }
+  // How many lines have left the front of the log (dropped or cleared) since it was made: line
+  // i of lines() is the (firstSerial() + i)-th line ever logged, so a reader can tell which
+  // lines it has already seen without comparing texts.
+  std::int64_t firstSerial() const { return firstSerial_; }
 
   // Scroll state of the terminal pane, kept here so it survives the pane being rebuilt.
   bool followBottom = true;
@@ -41,6 +45,7 @@ class TerminalLog {
  private:
   std::deque<LogLine> lines_;
   std::int64_t revision_ = 0;
+  std::int64_t firstSerial_ = 0;
 };
 
 }  // namespace velmora

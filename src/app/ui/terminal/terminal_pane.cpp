@@ -1,6 +1,7 @@
 #include "ui/terminal/terminal_pane.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/theme/text_stamp.h"
 
 namespace velmora::ui {
 namespace {
@@ -52,19 +54,39 @@ int TerminalPane::textLeft() const { return px(kSidePad); }
 
 int TerminalPane::textWidth() const { return std::max(1, viewport()->width() - 2 * textLeft()); }
 
-void TerminalPane::layoutRows() {
+TerminalPane::WrappedLine TerminalPane::wrapLine(std::int64_t serial, const LogLine& line) const {
+  WrappedLine wrapped{serial, {}};
+  const QFontMetrics metrics(monoFont(kFontSize));
+  for (QString& text : wrapAtSpaces(rowText(line), metrics, textWidth())) {
+    wrapped.rows.push_back({0, std::move(text)});
+  }
+  return wrapped;
+}
+
+bool TerminalPane::layoutRows() {
   const int width = textWidth();
   const double zoom = Metrics::current().zoom();
-  if (width != layoutWidth_ || zoom != layoutZoom_ || log_.revision() != layoutRevision_) {
+  const bool changed =
+      width != layoutWidth_ || zoom != layoutZoom_ || log_.revision() != layoutRevision_;
+  if (changed) {
+    if (width != layoutWidth_ || zoom != layoutZoom_) wrapped_.clear();
     layoutWidth_ = width;
     layoutZoom_ = zoom;
     layoutRevision_ = log_.revision();
-    const QFontMetrics metrics(monoFont(kFontSize));
-    rows_.clear();
+    // Lines that left the log are forgotten; lines that arrived are wrapped, once each.
+    const std::int64_t first = log_.firstSerial();
     const auto& lines = log_.lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      for (QString& text : wrapAtSpaces(rowText(lines[i]), metrics, width)) {
-        rows_.push_back({i, std::move(text)});
+    const std::int64_t end = first + static_cast<std::int64_t>(lines.size());
+    while (!wrapped_.empty() && wrapped_.front().serial < first) wrapped_.pop_front();
+    for (std::int64_t serial = wrapped_.empty() ? first : wrapped_.back().serial + 1; serial < end;
+         ++serial) {
+      wrapped_.push_back(wrapLine(serial, lines[static_cast<std::size_t>(serial - first)]));
+    }
+    rows_.clear();
+    for (const WrappedLine& line : wrapped_) {
+      for (const Row& row : line.rows) {
+        rows_.push_back(row);
+        rows_.back().line = static_cast<std::size_t>(line.serial - first);
       }
     }
   }
@@ -75,6 +97,7 @@ void TerminalPane::layoutRows() {
   bar->setRange(0, std::max(0, content - page));
   bar->setPageStep(page);
   bar->setSingleStep(rowHeight());
+  return changed;
 }
 
 bool TerminalPane::nearBottom() const {
@@ -96,10 +119,10 @@ void TerminalPane::jumpToBottom() {
 }
 
 void TerminalPane::sync() {
-  layoutRows();
-  if (log_.revision() != seenRevision_) seenRevision_ = log_.revision();
+  const bool changed = layoutRows();
+  seenRevision_ = log_.revision();
   if (stickToBottom_) jumpToBottom();
-  viewport()->update();
+  if (changed) viewport()->update();
 }
 
 void TerminalPane::restore() {
@@ -148,7 +171,7 @@ std::vector<TerminalPane::PaintedRow> TerminalPane::paintedRows() const {
   return painted;
 }
 
-void TerminalPane::paintEvent(QPaintEvent*) {
+void TerminalPane::paintEvent(QPaintEvent* event) {
   layoutRows();
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::Antialiasing);
@@ -156,11 +179,13 @@ void TerminalPane::paintEvent(QPaintEvent*) {
   painter.setFont(monoFont(kFontSize));
   const QFontMetrics metrics = painter.fontMetrics();
   const auto& lines = log_.lines();
+  const QRect dirty = event->rect();
   for (const PaintedRow& row : paintedRows()) {
+    if (!row.box.intersects(dirty)) continue;
     const LogLine& line = lines[row.line];
     const QColor colour = logColor(line.style);
     painter.setPen(colour);
-    painter.drawText(row.box, Qt::AlignLeft | Qt::AlignVCenter, row.text);
+    drawTextStamp(painter, row.box, Qt::AlignLeft | Qt::AlignVCenter, row.text);
     if (line.link) {
       const int textTop = row.box.top() + (row.box.height() - metrics.height()) / 2;
       const int underline = textTop + metrics.ascent() + std::max(1, metrics.underlinePos());

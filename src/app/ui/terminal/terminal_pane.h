@@ -3,11 +3,14 @@
 // While the view is within 48 units of the bottom, new lines scroll in and the newest row sits at
 // the bottom edge; otherwise the view stays where the player left it. The position lives in the
 // log, so it survives the pane being hidden and shown again.
+// A line is wrapped once, when it arrives or when the width or the zoom changes; the pane
+// repaints only when the log or the scroll position changed.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QRect>
 #include <QString>
+#include <deque>
 #include <vector>
 
 #include "commands/terminal_log.h"
@@ -51,8 +54,15 @@ class TerminalPane final : public QAbstractScrollArea {
     std::size_t line;
     QString text;
   };
+  // The rows of one log line, by the line's serial number in the log.
+  struct WrappedLine {
+    std::int64_t serial;
+    std::vector<Row> rows;
+  };
 
-  void layoutRows();
+  // Brings the rows up to date with the log, the width and the zoom; true when they changed.
+  bool layoutRows();
+  WrappedLine wrapLine(std::int64_t serial, const LogLine& line) const;
   int headerHeight() const;
   int rowHeight() const;
   int textLeft() const;
@@ -64,6 +74,7 @@ class TerminalPane final : public QAbstractScrollArea {
   TerminalLog& log_;
   std::int64_t seenRevision_;
   bool stickToBottom_;
+  std::deque<WrappedLine> wrapped_;  // the log's lines, oldest first, each wrapped once
   std::vector<Row> rows_;  // every wrapped row, oldest first; row k starts at k × rowHeight()
   int layoutWidth_ = -1;
   double layoutZoom_ = 0;

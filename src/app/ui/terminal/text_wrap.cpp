@@ -25,6 +25,11 @@ QString cutWord(const QString& word, const QFontMetrics& metrics, int width, QSt
 
 // One paragraph (no line breaks) into rows, appended to `rows`.
 void wrapParagraph(const QString& text, const QFontMetrics& metrics, int width, QStringList& rows) {
+  // Most lines fit: one measurement instead of one per word (measuring a colour emoji is dear).
+  if (metrics.horizontalAdvance(text) <= width) {
+    rows << text;
+    return;
+  }
   QString row;
   int i = 0;
   const int size = static_cast<int>(text.size());
