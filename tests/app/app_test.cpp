@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -27,6 +29,7 @@
 #include "ui/terminal/terminal_pane.h"
 #include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/theme/text_stamp.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
 
@@ -127,6 +130,105 @@ TEST_F(AppTest, PinnedLogEndsAtTheBottomEdgeAndCutsNoRow) {
     EXPECT_EQ(static_cast<int>(rows.size()), (bottom - px(2)) / rowHeight);
   }
   app->controller->runCommand("zoom 100", false);
+}
+
+// Lines are wrapped once as they arrive; the rows must still follow the log as its oldest
+// lines leave, when it is cleared, and when the zoom changes the width.
+TEST_F(AppTest, LogRowsFollowTheLogAsLinesLeaveAndClear) {
+  TerminalLog& log = app->controller->context().log;
+  TerminalPane& pane = app->shell->terminalPane();
+  const auto expectRowsMatchTheLog = [&](const std::string& newest) {
+    const auto rows = pane.paintedRows();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+      ASSERT_LT(row.line, log.lines().size());
+      EXPECT_EQ(row.text.toStdString(), log.lines()[row.line].text);
+    }
+    EXPECT_EQ(rows.back().text.toStdString(), newest);
+  };
+  for (int i = 0; i < 230; ++i) log.log("line " + std::to_string(i), LogStyle::dim);
+  app->controller->notifyListeners();
+  QApplication::processEvents();
+  expectRowsMatchTheLog("line 229");
+  log.clear();
+  log.log("after the clear", LogStyle::success);
+  app->controller->notifyListeners();
+  QApplication::processEvents();
+  expectRowsMatchTheLog("after the clear");
+  EXPECT_EQ(pane.paintedRows().size(), 1u);
+  for (int i = 0; i < 3; ++i) log.log("row " + std::to_string(i), LogStyle::dim);
+  app->controller->runCommand("zoom 175", false);
+  QApplication::processEvents();
+  EXPECT_EQ(pane.paintedRows().size(), 5u);  // the three rows and the zoom's two answer lines
+  expectRowsMatchTheLog(log.lines().back().text);
+  app->controller->runCommand("zoom 100", false);
+}
+
+// Records the regions painted on a widget.
+class PaintSpy : public QObject {
+ public:
+  explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A notification that changes nothing shown repaints nothing; a command repaints its log
+// lines, never the title bar whose chips did not change.
+TEST_F(AppTest, RepaintsOnlyWhatChanged) {
+  app->controller->runCommand("garden", false);  // the chips settle after the start-up lines
+  QApplication::processEvents();
+  PaintSpy shell(app->shell.get());
+  PaintSpy log(app->shell->terminalPane().viewport());
+  PaintSpy garden(&app->shell->gardenWidget());
+  app->controller->notifyListeners();
+  QApplication::processEvents();
+  EXPECT_TRUE(shell.painted.isEmpty());
+  EXPECT_TRUE(log.painted.isEmpty());
+  EXPECT_TRUE(garden.painted.isEmpty());
+  app->controller->runCommand("garden", true);
+  QApplication::processEvents();
+  EXPECT_FALSE(log.painted.isEmpty());
+  const QRect titleBar(0, 0, app->shell->width(), app->shell->expandButtonRect().bottom());
+  EXPECT_FALSE(shell.painted.intersects(titleBar));
+  EXPECT_TRUE(garden.painted.isEmpty());
+}
+
+// A text drawn from its cached picture has exactly the pixels of the text drawn directly, the
+// first time and from the cache, and keeps what spills out of its box when told not to clip.
+TEST(TextStamp, DrawsTheSamePixelsAsDrawText) {
+  struct Case {
+    QRect box;
+    int flags;
+    QString text;
+  };
+  const Case cases[] = {
+      {QRect(10, 5, 220, 20), Qt::AlignLeft | Qt::AlignVCenter, "🌱 carrot ×12 · 4m10s"},
+      {QRect(40, 10, 12, 12), Qt::AlignCenter | Qt::TextDontClip, "🥕"},
+      {QRect(0, 0, 30, 20), Qt::AlignRight | Qt::AlignVCenter, "a long text cut by its box"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const auto render = [&](bool stamped) {
+      QImage image(260, 40, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::TextAntialiasing);
+      p.setFont(monoFont(12));
+      p.setPen(QColor::fromRgba(color::primary));
+      if (stamped) {
+        drawTextStamp(p, c.box, c.flags, c.text);
+      } else {
+        p.drawText(c.box, c.flags, c.text);
+      }
+      return image;
+    };
+    const QImage direct = render(false);
+    EXPECT_EQ(render(true), direct);
+    EXPECT_EQ(render(true), direct);  // from the cache
+  }
 }
 
 // The caret is a green bar at least 2 px wide, and the hint is drawn in the faint grey: the

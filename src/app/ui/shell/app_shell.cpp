@@ -9,11 +9,13 @@
 #include <QToolTip>
 
 #include "game/field.h"
+#include "l10n/l10n.h"
 #include "l10n/messages.h"
 #include "state/game_controller.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/theme/text_stamp.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
 #include "views/inventory_view.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
+constexpr const char* kTitlePrompt = "proc-monitor@host:~$";
 constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
 
 void roundedBox(QPainter& p, const QRect& r, double radius, const QColor& fill,
@@ -106,7 +109,13 @@ void AppShell::refresh() {
   }
   wasExpanded_ = expanded;
   field_->setPlaceholderText(msgText("ui_hint_desktop"));
-  update();
+  std::vector<StyledSpan> chips = controller_.statusChipSpans();
+  if (frameKey() != frameKey_) {
+    update();
+  } else if (chips != chips_) {
+    update(chipsArea());
+  }
+  chips_ = std::move(chips);
 }
 
 int AppShell::titleHeight() const { return px(controller_.expanded() ? 40 : 46); }
@@ -180,8 +189,41 @@ void AppShell::resizeEvent(QResizeEvent*) {
   if (controller_.expanded()) terminal_->sync();
 }
 
-void AppShell::paintEvent(QPaintEvent*) {
+AppShell::FrameKey AppShell::frameKey() const {
+  return {.size = size(),
+          .pixelRatio = devicePixelRatioF(),
+          .zoom = zoomPercent_,
+          .expanded = controller_.expanded(),
+          .view = controller_.ui().view,
+          .lang = L10n::current(),
+          .extraRow = extraRowOwned(controller_.state())};
+}
+
+void AppShell::ensureFrame() {
+  const FrameKey key = frameKey();
+  if (key == frameKey_ && !frame_.isNull()) return;
+  frameKey_ = key;
+  frame_ = QPixmap(key.size * key.pixelRatio);
+  frame_.setDevicePixelRatio(key.pixelRatio);
+  frame_.fill(Qt::transparent);
+  QPainter p(&frame_);
+  paintFrame(p);
+}
+
+void AppShell::paintEvent(QPaintEvent* event) {
+  ensureFrame();
   QPainter p(this);
+  p.setClipRegion(event->region());
+  p.drawPixmap(0, 0, frame_);
+  const QRect chips = chipsArea();
+  if (event->region().intersects(chips)) {
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setClipRect(chips & event->rect());
+    paintChips(p);
+  }
+}
+
+void AppShell::paintFrame(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QRect canvas = rect();
@@ -202,6 +244,14 @@ void AppShell::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(QRectF(canvas).adjusted(0.5, 0.5, -0.5, -0.5), px(8), px(8));
 }
 
+QRect AppShell::chipsArea() const {
+  const int h = titleHeight();
+  const int textLeft = dotRect(2).right() + 1 + px(10);
+  const int promptWidth = QFontMetrics(monoFont(11)).horizontalAdvance(kTitlePrompt);
+  const int left = textLeft + promptWidth + px(8);
+  return QRect(left, 0, expandButtonRect().left() - px(8) - left, h);
+}
+
 void AppShell::paintTitleBar(QPainter& p) {
   const int h = titleHeight();
   if (controller_.expanded()) {
@@ -215,12 +265,10 @@ void AppShell::paintTitleBar(QPainter& p) {
   p.setFont(monoFont(11));
   p.setPen(QColor::fromRgba(color::dim));
   const int textLeft = dotRect(2).right() + 1 + px(10);
-  const QString prompt = "proc-monitor@host:~$";
+  const QString prompt = kTitlePrompt;
   const int promptWidth = p.fontMetrics().horizontalAdvance(prompt);
   p.drawText(QRect(textLeft, 0, promptWidth, h), Qt::AlignVCenter, prompt);
   const QRect button = expandButtonRect();
-  paintChips(p, QRect(textLeft + promptWidth + px(8), 0,
-                      button.left() - px(8) - (textLeft + promptWidth + px(8)), h));
   roundedBox(p, button, 4, withOpacity(color::body, 0.1), QColor(0, 0, 0, 0));
   paintToggleGlyph(p, button);
 }
@@ -241,9 +289,10 @@ void AppShell::paintToggleGlyph(QPainter& p, const QRect& button) {
   p.drawPolyline(chevron, 3);
 }
 
-void AppShell::paintChips(QPainter& p, const QRect& area) {
+void AppShell::paintChips(QPainter& p) {
+  const QRect area = chipsArea();
   if (area.width() <= 0) return;
-  const auto spans = controller_.statusChipSpans();
+  const std::vector<StyledSpan>& spans = chips_;
   const QString ellipsis = QStringLiteral("…");
   int x = area.left();
   for (const StyledSpan& span : spans) {
@@ -258,7 +307,8 @@ void AppShell::paintChips(QPainter& p, const QRect& area) {
       cut = true;
     }
     p.setPen(QColor::fromRgba(span.color));
-    p.drawText(QRect(x, area.top(), area.right() - x + 1, area.height()), Qt::AlignVCenter, text);
+    drawTextStamp(p, QRect(x, area.top(), area.right() - x + 1, area.height()), Qt::AlignVCenter,
+                  text);
     x += metrics.horizontalAdvance(text);
     if (cut) break;
   }

@@ -1,9 +1,13 @@
 // The window: a borderless frame painted on a 520 × 540 logical canvas (46 high collapsed)
 // scaled by the zoom. It holds the title bar (dots, prompt text, status chips, expand button),
 // and when expanded the prompt, the play pane with its five tabs, the log and the footer.
-// It keeps no game state: everything is read from the controller on each redraw.
+// It keeps no game state: everything is read from the controller at each notification.
+// What does not change from second to second (the frame, the title text, the boxes, the tabs,
+// the footer) is painted once into a cached picture; a notification repaints only the parts
+// whose content changed (the chips, or the whole frame when its look changed).
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -11,6 +15,8 @@
 #include <vector>
 
 #include "commands/ui_state.h"
+#include "game/chips.h"
+#include "l10n/app_lang.h"
 
 namespace velmora {
 class GameController;
@@ -54,6 +60,22 @@ class AppShell final : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // Everything the cached frame picture depends on.
+  struct FrameKey {
+    QSize size;
+    qreal pixelRatio = 0;
+    int zoom = 0;
+    bool expanded = false;
+    View view = View::garden;
+    AppLang lang = AppLang::en;
+    bool extraRow = false;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey frameKey() const;
+  // Paints everything but the chips into frame_ when its key changed.
+  void ensureFrame();
+  void paintFrame(QPainter& p);
+  QRect chipsArea() const;
   void layoutChildren();
   void applyZoom();
   int titleHeight() const;
@@ -63,7 +85,7 @@ class AppShell final : public QWidget {
   QRect footerRect() const;
   void paintTitleBar(QPainter& p);
   void paintToggleGlyph(QPainter& p, const QRect& button);
-  void paintChips(QPainter& p, const QRect& area);
+  void paintChips(QPainter& p);
   void paintField(QPainter& p);
   void paintPlayPane(QPainter& p);
   void paintTerminalBox(QPainter& p);
@@ -74,6 +96,9 @@ class AppShell final : public QWidget {
   TerminalPane* terminal_;
   GardenWidget* garden_;
   std::vector<std::pair<View, PanelWidget*>> panels_;
+  QPixmap frame_;
+  FrameKey frameKey_;
+  std::vector<StyledSpan> chips_;  // the chips as painted
   int zoomPercent_ = 0;
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;

@@ -9,6 +9,7 @@
 #include "state/game_controller.h"
 #include "state/taps.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/theme/text_stamp.h"
 
 namespace velmora::ui {
 namespace {
@@ -28,8 +29,8 @@ constexpr double kSepia[3][3] = {
 
 QFont emojiFont(double size) { return monoFont(size); }
 
-void drawCentred(QPainter& p, const QRectF& box, const QString& text) {
-  p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+void drawCentred(QPainter& p, const QRect& box, const QString& text) {
+  drawTextStamp(p, box, Qt::AlignCenter | Qt::TextDontClip, text);
 }
 
 }  // namespace
@@ -177,13 +178,13 @@ void GardenWidget::paintRail(QPainter& p) {
   header.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.4));
   p.setFont(header);
   p.setPen(QColor::fromRgba(0xFF3D444D));
-  p.drawText(QRect(0, 0, px(kRailWidth), px(kHeaderSize * 1.2)), Qt::AlignLeft | Qt::AlignVCenter,
-             qs(model_.rail.header));
+  drawTextStamp(p, QRect(0, 0, px(kRailWidth), px(kHeaderSize * 1.2)),
+                Qt::AlignLeft | Qt::AlignVCenter, qs(model_.rail.header));
   if (model_.rail.hint) {
     p.setFont(monoFont(11));
     p.setPen(QColor::fromRgba(0xFF484F58));
-    p.drawText(QRect(0, headerHeight(), px(kRailWidth), height() - headerHeight()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(*model_.rail.hint));
+    drawTextStamp(p, QRect(0, headerHeight(), px(kRailWidth), height() - headerHeight()),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(*model_.rail.hint));
   }
   p.save();
   p.setClipRect(QRect(0, headerHeight(), px(kRailWidth) + 1, height() - headerHeight()));
@@ -203,20 +204,20 @@ void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QR
   p.setFont(emojiFont(12));
   const int emojiWidth = px(16);
   p.setPen(Qt::white);
-  p.drawText(QRect(inner.left(), inner.top(), emojiWidth, inner.height()), Qt::AlignCenter,
-             qs(entry.emoji));
+  drawTextStamp(p, QRect(inner.left(), inner.top(), emojiWidth, inner.height()), Qt::AlignCenter,
+                qs(entry.emoji));
   p.setFont(monoFont(10));
   const QString qty = "×" + QString::number(entry.qty);
   const QFontMetrics m = p.fontMetrics();
   const int qtyWidth = m.horizontalAdvance(qty);
   p.setPen(QColor::fromRgba(0xFF7EE787));
-  p.drawText(QRect(inner.right() - qtyWidth, inner.top(), qtyWidth + 1, inner.height()),
-             Qt::AlignVCenter | Qt::AlignRight, qty);
+  drawTextStamp(p, QRect(inner.right() - qtyWidth, inner.top(), qtyWidth + 1, inner.height()),
+                Qt::AlignVCenter | Qt::AlignRight, qty);
   const int nameLeft = inner.left() + emojiWidth + px(5);
   const int nameWidth = std::max(0, inner.right() - qtyWidth - px(4) - nameLeft);
   p.setPen(QColor::fromRgba(entry.selected ? 0xFFC9D1D9 : 0xFF8B949E));
-  p.drawText(QRect(nameLeft, inner.top(), nameWidth, inner.height()), Qt::AlignVCenter,
-             m.elidedText(qs(entry.name), Qt::ElideRight, nameWidth));
+  drawTextStamp(p, QRect(nameLeft, inner.top(), nameWidth, inner.height()), Qt::AlignVCenter,
+                m.elidedText(qs(entry.name), Qt::ElideRight, nameWidth));
 }
 
 void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& box) {
@@ -225,8 +226,8 @@ void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& b
   if (cell.state == CellState::empty) paintSoilBackdrop(p, cell, box);
   p.setFont(monoFont(std::clamp(7 * d, 7.0, 11.0)));
   p.setPen(QColor::fromRgba(cell.numberColor));
-  p.drawText(QRect(box.left() + px(2), box.top() + px(1), box.width(), box.height()),
-             Qt::AlignLeft | Qt::AlignTop, QString::number(cell.index + 1));
+  drawTextStamp(p, QRect(box.left() + px(2), box.top() + px(1), box.width(), box.height()),
+                Qt::AlignLeft | Qt::AlignTop, QString::number(cell.index + 1));
   if (cell.state == CellState::empty) {
     p.save();
     p.setOpacity(0.45);
@@ -351,8 +352,8 @@ void GardenWidget::paintSignColumn(QPainter& p, const GardenCell& cell, const QR
   p.setClipRect(box);
   p.setFont(monoFont(6));
   p.setPen(QColor::fromRgba(cell.metaColor));
-  p.drawText(QRect(box.left(), y, box.width(), px(6) + 1), Qt::AlignHCenter | Qt::AlignTop,
-             qs(cell.meta));
+  drawTextStamp(p, QRect(box.left(), y, box.width(), px(6) + 1), Qt::AlignHCenter | Qt::AlignTop,
+                qs(cell.meta));
   p.restore();
 }
 

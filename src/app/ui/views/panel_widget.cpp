@@ -10,6 +10,7 @@
 
 #include "state/taps.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/theme/text_stamp.h"
 
 namespace velmora::ui {
 namespace {
@@ -168,11 +169,11 @@ void PanelWidget::paintEvent(QPaintEvent*) {
       font.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.5));
       p.setFont(font);
       p.setPen(QColor::fromRgba(0xFF3D444D));
-      p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
+      drawTextStamp(p, placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
     } else if (item.kind == PanelItemKind::empty) {
       p.setFont(monoFont(11));
       p.setPen(QColor::fromRgba(0xFF484F58));
-      p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
+      drawTextStamp(p, placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
     } else if (item.kind == PanelItemKind::row) {
       paintRow(p, item.row, placed.box);
     } else if (item.kind == PanelItemKind::subtabs) {
@@ -201,31 +202,31 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   p.setClipRect(icon);
   p.setFont(monoFont(14));
   p.setPen(Qt::white);
-  p.drawText(icon, Qt::AlignCenter, qs(row.icon));
+  drawTextStamp(p, icon, Qt::AlignCenter, qs(row.icon));
   p.restore();
   int right = inner.right();
   p.setFont(monoFont(11));
   const QString value = qs(row.value);
   const int valueWidth = p.fontMetrics().horizontalAdvance(value);
   p.setPen(QColor::fromRgba(row.valueColor));
-  p.drawText(QRect(right - valueWidth, r.top(), valueWidth + 1, r.height()),
-             Qt::AlignVCenter | Qt::AlignRight, value);
+  drawTextStamp(p, QRect(right - valueWidth, r.top(), valueWidth + 1, r.height()),
+                Qt::AlignVCenter | Qt::AlignRight, value);
   right -= valueWidth + px(8);
   if (row.meta) {
     p.setFont(monoFont(10));
     const QString meta = qs(*row.meta);
     const int metaWidth = p.fontMetrics().horizontalAdvance(meta);
     p.setPen(QColor::fromRgba(row.locked ? 0xFF6E7681 : 0xFF484F58));
-    p.drawText(QRect(right - metaWidth, r.top(), metaWidth + 1, r.height()), Qt::AlignVCenter,
-               meta);
+    drawTextStamp(p, QRect(right - metaWidth, r.top(), metaWidth + 1, r.height()), Qt::AlignVCenter,
+                  meta);
     right -= metaWidth + px(8);
   }
   p.setFont(monoFont(11));
   const int titleLeft = icon.right() + 1 + px(8);
   const int titleWidth = std::max(0, right - titleLeft);
   p.setPen(QColor::fromRgba(0xFF8B949E));
-  p.drawText(QRect(titleLeft, r.top(), titleWidth, r.height()), Qt::AlignVCenter,
-             p.fontMetrics().elidedText(qs(row.title), Qt::ElideRight, titleWidth));
+  drawTextStamp(p, QRect(titleLeft, r.top(), titleWidth, r.height()), Qt::AlignVCenter,
+                p.fontMetrics().elidedText(qs(row.title), Qt::ElideRight, titleWidth));
   p.restore();
 }
 
@@ -238,7 +239,7 @@ void PanelWidget::paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, c
   }
   p.setFont(monoFont(10));
   p.setPen(QColor::fromRgba(tab.on ? 0xFFC9D1D9 : 0xFF6E7681));
-  p.drawText(r, Qt::AlignCenter, qs(tab.label));
+  drawTextStamp(p, r, Qt::AlignCenter, qs(tab.label));
 }
 
 const Tap* PanelWidget::tapOf(const Placed& placed) const {
@@ -280,14 +281,14 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   int x = inner.left();
   const int numberWidth = p.fontMetrics().horizontalAdvance(number);
   p.setPen(QColor::fromRgba(0xFF8B949E));
-  p.drawText(QRect(x, inner.top(), numberWidth, inner.height()), Qt::AlignVCenter, number);
+  drawTextStamp(p, QRect(x, inner.top(), numberWidth, inner.height()), Qt::AlignVCenter, number);
   x += numberWidth + px(8);
   p.setFont(monoFont(10));
   const QString status = qs(b.status);
   const int statusWidth = p.fontMetrics().horizontalAdvance(status);
   p.setPen(QColor::fromRgba(done || b.state == BurnerState::idle ? b.accent : 0xFF6E7681));
-  p.drawText(QRect(inner.right() - statusWidth, inner.top(), statusWidth + 1, inner.height()),
-             Qt::AlignVCenter | Qt::AlignRight, status);
+  drawTextStamp(p, QRect(inner.right() - statusWidth, inner.top(), statusWidth + 1, inner.height()),
+                Qt::AlignVCenter | Qt::AlignRight, status);
   if (b.state == BurnerState::idle) return;
   const int statusLeft = inner.right() - statusWidth - px(8);
   p.setFont(monoFont(11));
@@ -297,8 +298,9 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   p.setPen(QColor::fromRgba(done ? b.accent : 0xFFC9D1D9));
   const QString dish = qs(b.dish);
   const bool fits = dishWidth >= p.fontMetrics().horizontalAdvance(dish);
-  p.drawText(QRect(x, inner.top(), dishWidth, inner.height()), Qt::AlignVCenter | Qt::TextDontClip,
-             fits ? dish : p.fontMetrics().elidedText(dish, Qt::ElideRight, dishWidth));
+  drawTextStamp(p, QRect(x, inner.top(), dishWidth, inner.height()),
+                Qt::AlignVCenter | Qt::TextDontClip,
+                fits ? dish : p.fontMetrics().elidedText(dish, Qt::ElideRight, dishWidth));
   x += dishWidth + px(8);
   const QRectF track(x, inner.center().y() - px(3) / 2.0, std::max(0, statusLeft - x), px(3));
   p.setPen(Qt::NoPen);
@@ -328,7 +330,8 @@ void PanelWidget::paintStage(QPainter& p, const CounterStage& stage, const QRect
   if (stage.cards.empty()) {
     p.setFont(monoFont(11));
     p.setPen(QColor::fromRgba(0xFF484F58));
-    p.drawText(r.adjusted(px(12), px(16), -px(12), -px(16)), Qt::AlignCenter, qs(stage.emptyText));
+    drawTextStamp(p, r.adjusted(px(12), px(16), -px(12), -px(16)), Qt::AlignCenter,
+                  qs(stage.emptyText));
     return;
   }
   const QRectF shelf(r.left() + px(8), r.top() + r.height() * 0.54, r.width() - px(16), px(3));
@@ -347,14 +350,14 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   int y = inner.top();
   p.setFont(monoFont(20));
   p.setPen(Qt::white);
-  p.drawText(QRect(inner.left(), y, px(24), px(24)), Qt::AlignCenter, qs(c.face));
+  drawTextStamp(p, QRect(inner.left(), y, px(24), px(24)), Qt::AlignCenter, qs(c.face));
   QFont name = monoFont(11, 600);
   name.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.2));
   p.setFont(name);
   p.setPen(QColor::fromRgba(0xFFC9D1D9));
   const int nameLeft = inner.left() + px(24) + px(6);
-  p.drawText(QRect(nameLeft, y, inner.right() - nameLeft, px(24)), Qt::AlignVCenter,
-             p.fontMetrics().elidedText(qs(c.name), Qt::ElideRight, inner.right() - nameLeft));
+  drawTextStamp(p, QRect(nameLeft, y, inner.right() - nameLeft, px(24)), Qt::AlignVCenter,
+                p.fontMetrics().elidedText(qs(c.name), Qt::ElideRight, inner.right() - nameLeft));
   y += px(24) + px(4);
   const QRect bubble(inner.left(), y, inner.width(), px(16) + 2 * px(4));
   QPainterPath path;
@@ -374,26 +377,27 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   p.setFont(monoFont(16));
   p.setPen(Qt::white);
   const int emojiWidth = px(20);
-  p.drawText(QRect(bubbleInner.left(), bubbleInner.top(), emojiWidth, bubbleInner.height()),
-             Qt::AlignCenter, qs(c.dishEmoji));
+  drawTextStamp(p, QRect(bubbleInner.left(), bubbleInner.top(), emojiWidth, bubbleInner.height()),
+                Qt::AlignCenter, qs(c.dishEmoji));
   p.setFont(monoFont(11));
   p.setPen(QColor::fromRgba(0xFFE6EDF3));
   const int orderLeft = bubbleInner.left() + emojiWidth + px(5);
   const int orderWidth = std::max(0, bubbleInner.right() - orderLeft);
-  p.drawText(QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
-             Qt::AlignVCenter, p.fontMetrics().elidedText(qs(c.order), Qt::ElideRight, orderWidth));
+  drawTextStamp(p, QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
+                Qt::AlignVCenter,
+                p.fontMetrics().elidedText(qs(c.order), Qt::ElideRight, orderWidth));
   y = bubble.bottom() + 1 + px(5);
   const int lineHeight = px(9 * 1.3);
   p.setFont(monoFont(9, 600));
   p.setPen(QColor::fromRgba(0xFF7EE787));
   const int payWidth = p.fontMetrics().horizontalAdvance(qs(c.pay));
-  p.drawText(QRect(inner.left(), y, payWidth, lineHeight), Qt::AlignVCenter, qs(c.pay));
+  drawTextStamp(p, QRect(inner.left(), y, payWidth, lineHeight), Qt::AlignVCenter, qs(c.pay));
   p.setFont(monoFont(9));
   p.setPen(QColor::fromRgba(0xFF8B949E));
   const int statusLeft = inner.left() + payWidth + px(6);
   const int statusWidth = std::max(0, inner.right() - statusLeft);
-  p.drawText(QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
-             p.fontMetrics().elidedText(qs(c.status), Qt::ElideRight, statusWidth));
+  drawTextStamp(p, QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
+                p.fontMetrics().elidedText(qs(c.status), Qt::ElideRight, statusWidth));
   y += lineHeight + px(3);
   const QRectF track(inner.left(), y, inner.width(), px(3));
   p.setPen(Qt::NoPen);
@@ -414,7 +418,7 @@ void PanelWidget::paintChip(QPainter& p, const PantryChip& chip, const QRect& r)
   box(p, r, radius, rgba(0xFF0A0C0F, 0.6), chip.wanted ? rgba(0xFF7EE787, 0.35) : rgba(0x1F8B949E));
   p.setFont(monoFont(10));
   p.setPen(QColor::fromRgba(chip.wanted ? 0xFF7EE787 : 0xFF8B949E));
-  p.drawText(r, Qt::AlignCenter, qs(chip.text));
+  drawTextStamp(p, r, Qt::AlignCenter, qs(chip.text));
 }
 
 void PanelWidget::wheelEvent(QWheelEvent* event) {
