@@ -1,4 +1,4 @@
-// velmora-tty [--data-dir DIR] [--ascii] [--help] [--version]
+// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, SIGINT, SIGTERM and SIGHUP end it after queued saves are written, with the terminal
 // restored.
@@ -49,6 +49,7 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
                    : velmora::openPersistStore();
   deps.window = std::make_shared<velmora::NullWindowChannel>();
   deps.timer = std::move(timer);
+  if (options.seed) deps.random = velmora::Random(*options.seed);
   deps.shiftHeld = [&shiftHeld] { return shiftHeld; };
   if (const char* lang = std::getenv("LANG")) deps.platformLang = lang;
   return velmora::GameController::boot(std::move(deps));

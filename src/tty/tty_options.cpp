@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "util/numbers.h"
+
 namespace velmora::tty {
 namespace {
 
@@ -17,7 +19,8 @@ constexpr const char* kFooter =
     "Tab completes, Ctrl+C quits. A click does what a click in the window does; Shift+click\n"
     "where the terminal reports Shift. See velmora-tty(6).";
 
-constexpr const char* kUsage = "usage: velmora-tty [--data-dir DIR] [--ascii] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]";
 
 }  // namespace
 
@@ -34,6 +37,17 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
          "Keep the save file in DIR (default: the window's save folder)")
       ->type_name("DIR");
   app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
+  app.add_option_function<std::string>(
+         "--seed",
+         [&options](const std::string& text) {
+           const auto seed = parseWholeNumber(text);
+           if (!seed || *seed < 0) {
+             throw CLI::ValidationError("--seed", "takes a whole number of at least 0");
+           }
+           options.seed = static_cast<std::uint64_t>(*seed);
+         },
+         "Seed the random source with N, for a repeatable game (default: from the system)")
+      ->type_name("N");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {

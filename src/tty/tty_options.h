@@ -1,6 +1,7 @@
-// velmora-tty's command line: --data-dir DIR, --ascii, --help and --version.
+// velmora-tty's command line: --data-dir DIR, --ascii, --seed N, --help and --version.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ namespace velmora::tty {
 struct TtyOptions {
   std::optional<std::string> dataDir;
   bool ascii = false;
+  std::optional<std::uint64_t> seed;  // every random draw from this seed (a repeatable game)
 };
 
 struct TtyCommandLine {
