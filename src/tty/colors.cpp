@@ -88,16 +88,17 @@ int nearest256(std::uint32_t c) {
 }
 
 int nearest8(std::uint32_t c, bool foreground) {
+  // The eight colours are read as hues: each channel counts when it is near the brightest one,
+  // which keeps salmon red, pale green and sky blue apart where plain distance would not.
   const Rgb rgb = rgbOf(c);
-  int best = foreground ? 1 : 0;
-  for (int i = best + 1; i < 8; ++i) {
-    if (distance(rgb, kAnsi[i]) < distance(rgb, kAnsi[best])) best = i;
-  }
-  // Dark greys read as white text rather than as the nearest dark hue.
-  if (foreground && std::max({rgb.r, rgb.g, rgb.b}) - std::min({rgb.r, rgb.g, rgb.b}) < 40) {
-    return 7;
-  }
-  return best;
+  const int high = std::max({rgb.r, rgb.g, rgb.b});
+  const int low = std::min({rgb.r, rgb.g, rgb.b});
+  if (high - low < 40) return foreground || high > 160 ? 7 : 0;  // a grey
+  if (!foreground && high < 64) return 0;
+  const int threshold = high * 6 / 10;
+  const int bits =
+      (rgb.r > threshold ? 1 : 0) | (rgb.g > threshold ? 2 : 0) | (rgb.b > threshold ? 4 : 0);
+  return bits == 0 ? (foreground ? 7 : 0) : bits;
 }
 
 std::string sgrFor(std::uint32_t fg, std::uint32_t bg, bool bold, bool underline,

@@ -20,8 +20,8 @@ std::uint32_t blend(std::uint32_t top, std::uint32_t under, double opacity = 1.0
 
 // The nearest xterm colour 16..255 (the 6×6×6 cube and the grey ramp).
 int nearest256(std::uint32_t rgb);
-// The nearest ANSI colour 0..7. A foreground never maps to black, so text stays readable on
-// the black background these terminals draw.
+// The nearest ANSI colour 0..7, by hue. A foreground never maps to black, so text stays
+// readable on the black background these terminals draw; dark backgrounds map to black.
 int nearest8(std::uint32_t rgb, bool foreground);
 
 // The SGR sequence that sets this foreground and background, with bold and underline.
