@@ -13,8 +13,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "pests, harvest, sell, buy tools and upgrades, cook on burners and serve"
        "customers, and work through rolling quests, in English or Polish."
        ""
-       "The package also holds velmora-sim, a headless harness that plays the game"
-       "from a script.")
+       "The package also holds velmora-tty, the game in a real terminal (SSH, tmux,"
+       "no display), and velmora-sim, a headless harness that plays the game from a"
+       "script.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

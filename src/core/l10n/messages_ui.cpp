@@ -1,4 +1,5 @@
-// Messages of the window frame: the prompt hint, the footer, the tabs and the title bar.
+// Messages of the window frame: the prompt hint, the footer, the tabs and the title bar (and
+// the terminal front end's size note).
 #include "l10n/message_tables.h"
 
 namespace velmora {
@@ -15,6 +16,7 @@ constexpr MessageRow kEn[] = {
     {"tab_kitchen", "kitchen"},
     {"tab_inv", "inv"},
     {"ui_title_expand", "Expand/Collapse (Ctrl+Shift+E)"},
+    {"tty_too_small", "velmora-tty needs a terminal of {need}; this one is {size}"},
 };
 
 constexpr MessageRow kPl[] = {
@@ -28,6 +30,7 @@ constexpr MessageRow kPl[] = {
     {"tab_kitchen", "kuchnia"},
     {"tab_inv", "ekwipunek"},
     {"ui_title_expand", "Rozwiń/Zwiń (Ctrl+Shift+E)"},
+    {"tty_too_small", "velmora-tty potrzebuje terminala {need}; ten ma {size}"},
 };
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Colours as the terminal can show them: 24-bit when it says so, else the nearest of the 256
+// xterm colours, else the nearest of the 8 ANSI colours. Colours are 0xAARRGGBB, as the views
+// give them; the screen blends any alpha before it asks for an escape sequence.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora::tty {
+
+enum class ColorDepth { ansi8, xterm256, truecolor };
+
+// The depth to draw with: 24-bit when COLORTERM is "truecolor" or "24bit", else 256 when the
+// terminal description has at least 256 colours, else 8.
+ColorDepth detectColorDepth(std::string_view colorterm, int terminfoColors);
+
+// `top` at `opacity` (times its own alpha) over the opaque `under`; the result is opaque.
+std::uint32_t blend(std::uint32_t top, std::uint32_t under, double opacity = 1.0);
+
+// The nearest xterm colour 16..255 (the 6×6×6 cube and the grey ramp).
+int nearest256(std::uint32_t rgb);
+// The nearest ANSI colour 0..7, by hue. A foreground never maps to black, so text stays
+// readable on the black background these terminals draw; dark backgrounds map to black.
+int nearest8(std::uint32_t rgb, bool foreground);
+
+// The SGR sequence that sets this foreground and background, with bold and underline.
+std::string sgrFor(std::uint32_t fg, std::uint32_t bg, bool bold, bool underline, ColorDepth depth);
+
+}  // namespace velmora::tty

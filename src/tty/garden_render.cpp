@@ -1,0 +1,113 @@
+// The garden: the stock rail and the plot cells, three lines each (slot number and sign, meta,
+// progress bar), coloured by state as in the window.
+#include <algorithm>
+#include <cmath>
+
+#include "tty/colors.h"
+#include "tty/glyphs.h"
+#include "tty/render.h"
+
+namespace velmora::tty {
+namespace {
+
+constexpr int kCellLines = 3;
+
+int cellWidth(int cols) { return std::clamp((cols - 24) / kGridColumns, 7, 10); }
+
+int gridWidth(int cols) { return kGridColumns * cellWidth(cols) + (kGridColumns - 1); }
+
+// The cell's box colour: its gradient's top colour, tinted by its border (green when ready,
+// red with pests, the soil's own hue otherwise) so that the state reads without a border.
+std::uint32_t cellBackground(const GardenCell& cell) {
+  std::uint32_t bg = blend(cell.decor.top, palette::pane);
+  bg = blend(cell.decor.border, bg, cell.decor.borderOpacity * 0.3);
+  if (cell.decor.glow == CellGlow::blessed) bg = blend(0xFFF2CC60, bg, 0.12);
+  if (cell.decor.glow == CellGlow::exhausted) bg = blend(0xFF502828, bg, 0.25);
+  return bg;
+}
+
+void drawCentred(Grid& grid, const Rect& box, int y, const std::string& text, Style style) {
+  const int width = std::min(textWidth(text), box.w);
+  grid.putClipped(box.x + (box.w - width) / 2, y, text, style, box.w);
+}
+
+void drawBar(Grid& grid, int x, int y, int width, double fraction, std::uint32_t colour) {
+  const int filled = static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * width));
+  const std::uint32_t track = blend(palette::body, grid.at(x, y).style.bg, 0.25);
+  for (int i = 0; i < width; ++i) {
+    grid.put(x + i, y, grid.ascii() ? (i < filled ? "=" : "-") : "━",
+             {i < filled ? colour : track});
+  }
+}
+
+void drawCell(Grid& grid, const Rect& box, const GardenCell& cell) {
+  grid.fill(box, cellBackground(cell));
+  grid.put(box.x, box.y, std::to_string(cell.index + 1), {cell.numberColor});
+  if (cell.state == CellState::empty) {
+    drawCentred(grid, box, box.y, cell.sign,
+                {blend(palette::dim, grid.at(box.x, box.y).style.bg, 0.7)});
+    grid.put(box.x + box.w - 1, box.y + 2, grid.ascii() ? "o" : "●", {cell.moodPip | 0xFF000000});
+    return;
+  }
+  const int signWidth = textWidth(cell.sign) + (cell.shooHand ? 2 : 0);
+  const int signX = box.x + std::max(2, (box.w - signWidth) / 2 + 1);
+  const int written = grid.put(signX, box.y, cell.sign, {0xFFFFFFFF}, box.x + box.w - signX);
+  if (cell.shooHand)
+    grid.put(signX + written, box.y, "✋", {0xFFFFFFFF}, box.x + box.w - signX - written);
+  if (!cell.meta.empty()) drawCentred(grid, box, box.y + 1, cell.meta, {cell.metaColor});
+  if (cell.bar) drawBar(grid, box.x, box.y + 2, box.w, *cell.bar, cell.barColor);
+}
+
+void drawRail(Grid& grid, const Rect& area, const StockRail& rail, int scroll,
+              std::vector<Hit>& hits) {
+  grid.put(area.x, area.y, rail.header, {palette::header});
+  if (rail.hint) {
+    grid.putClipped(area.x, area.y + 1, *rail.hint, {palette::faint}, area.w);
+  }
+  const int shown = area.h - 1;
+  const int count = static_cast<int>(rail.entries.size());
+  scroll = std::clamp(scroll, 0, std::max(0, count - shown));
+  for (int k = 0; k < shown && scroll + k < count; ++k) {
+    const RailEntry& entry = rail.entries[static_cast<std::size_t>(scroll + k)];
+    const Rect box{area.x, area.y + 1 + k, area.w, 1};
+    grid.fill(box, entry.selected ? blend(palette::primary, palette::pane, 0.16)
+                                  : blend(0xB30A0C0F, palette::pane));
+    const std::string qty = "×" + std::to_string(entry.qty);
+    const int qtyWidth = textWidth(qty);
+    grid.put(box.x + box.w - 1 - qtyWidth, box.y, qty, {palette::primary});
+    const int emojiWidth = grid.put(box.x + 1, box.y, entry.emoji, {0xFFFFFFFF}, 2);
+    const int nameX = box.x + 1 + std::max(2, emojiWidth) + 1;
+    grid.putClipped(nameX, box.y, entry.name, {entry.selected ? palette::bright : palette::body},
+                    box.x + box.w - 2 - qtyWidth - nameX);
+    hits.push_back({box, entry.tap});
+  }
+  if (scroll + shown < count) grid.put(area.x + area.w - 1, area.y, "↓", {palette::faint});
+  if (scroll > 0) grid.put(area.x + area.w - 2, area.y, "↑", {palette::faint});
+}
+
+}  // namespace
+
+int railWidth(int cols) { return cols - gridWidth(cols) - 1; }
+
+int drawGarden(Grid& grid, const Rect& area, const GardenView& view, int railScroll,
+               std::vector<Hit>& hits) {
+  grid.fill(area, palette::pane);
+  const int rail = railWidth(area.w);
+  drawRail(grid, {area.x, area.y, rail - 1, area.h}, view.rail, railScroll, hits);
+  const int cw = cellWidth(area.w);
+  const int left = area.x + area.w - gridWidth(area.w);
+  // One blank line between plot rows when the pane has room for it.
+  const int rowsNeeded = view.rows * kCellLines + (view.rows - 1);
+  const int step = area.h - 1 >= rowsNeeded ? kCellLines + 1 : kCellLines;
+  for (const GardenCell& cell : view.cells) {
+    const int col = cell.index % kGridColumns;
+    const int row = cell.index / kGridColumns;
+    const Rect box{left + col * (cw + 1), area.y + 1 + row * step, cw, kCellLines};
+    if (box.y + box.h > area.y + area.h) continue;
+    drawCell(grid, box, cell);
+    hits.push_back({box, cell.tap});
+  }
+  return static_cast<int>(view.rail.entries.size());
+}
+
+}  // namespace velmora::tty

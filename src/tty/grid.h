@@ -1,0 +1,87 @@
+// A screen as cells: each column holds a glyph (or the right half of a wide one) with opaque
+// foreground and background colours. The renderers write into it; the terminal writer sends
+// the rows that changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::tty {
+
+// The window's palette, as the terminal draws it.
+namespace palette {
+inline constexpr std::uint32_t background = 0xFF0F1216;
+inline constexpr std::uint32_t pane = 0xFF0C0E12;  // 0x80080A0D over the background
+inline constexpr std::uint32_t primary = 0xFF7EE787;
+inline constexpr std::uint32_t secondary = 0xFF79C0FF;
+inline constexpr std::uint32_t error = 0xFFFF7B72;
+inline constexpr std::uint32_t warning = 0xFFF2CC60;
+inline constexpr std::uint32_t body = 0xFF8B949E;
+inline constexpr std::uint32_t bright = 0xFFC9D1D9;
+inline constexpr std::uint32_t dim = 0xFF6E7681;
+inline constexpr std::uint32_t faint = 0xFF484F58;
+inline constexpr std::uint32_t header = 0xFF3D444D;
+inline constexpr std::uint32_t rule = 0x1F8B949E;
+}  // namespace palette
+
+// A colour whose alpha is below 0xFF is blended over what the cell already shows, so the
+// default background (alpha 0) keeps the cell's background.
+struct Style {
+  std::uint32_t fg = palette::body;
+  std::uint32_t bg = 0;
+  bool bold = false;
+  bool underline = false;
+  bool operator==(const Style&) const = default;
+};
+
+struct Cell {
+  std::string text = " ";
+  int width = 1;  // 2: a wide glyph whose right half is the next cell; 0: that right half
+  Style style;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool operator==(const Rect&) const = default;
+};
+
+class Grid {
+ public:
+  Grid(int cols, int rows, bool ascii = false);
+
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+  bool ascii() const { return ascii_; }
+  const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * cols_ + x)]; }
+  // Whether row y holds the same cells here and in `other` (of the same size).
+  bool sameRow(const Grid& other, int y) const;
+
+  // Paints `area` with spaces on `bg`.
+  void fill(const Rect& area, std::uint32_t bg);
+  // Writes `text` from column x on row y, at most `maxWidth` columns (default: to the edge),
+  // never past the right edge; a wide glyph that does not fit is left out. Colours with alpha
+  // are blended over the cell's background. Returns the columns written. In ASCII mode each
+  // non-ASCII glyph is written as its letters.
+  int put(int x, int y, std::string_view text, Style style, int maxWidth = -1);
+  // Like put, with an ellipsis as the last column when the text is cut.
+  int putClipped(int x, int y, std::string_view text, Style style, int maxWidth);
+  // Only the background of the cells in `area` changes (blended like put's colours).
+  void tint(const Rect& area, std::uint32_t bg);
+
+  // Row y as plain text, a wide glyph counted once (for tests and screen dumps).
+  std::string text(int y) const;
+
+ private:
+  Cell& cell(int x, int y) { return cells_[static_cast<std::size_t>(y * cols_ + x)]; }
+
+  int cols_;
+  int rows_;
+  bool ascii_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace velmora::tty

@@ -1,0 +1,70 @@
+// What the player does at the terminal, decoded from the characters and key codes the terminal
+// library hands over: typed text, editing and scrolling keys, the view keys (F1–F5 and
+// Alt+1…5) and xterm mouse reports in the SGR encoding (ESC [ < b ; x ; y M/m).
+#pragma once
+
+#include <vector>
+
+namespace velmora::tty {
+
+enum class Key {
+  enter,
+  tab,
+  backtab,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  backspace,
+  del,
+  pageUp,
+  pageDown,
+  killToStart,
+  killToEnd,
+  killWord,
+  interrupt,
+  endOfInput,
+  redraw,
+  escape,
+  resize
+};
+
+struct MouseEvent {
+  int x = 0;       // column, from 0
+  int y = 0;       // row, from 0
+  int button = 0;  // 0 left, 1 middle, 2 right
+  bool press = true;
+  bool shift = false;
+  int wheel = 0;  // -1 up, +1 down, 0 no wheel
+  bool operator==(const MouseEvent&) const = default;
+};
+
+struct InputEvent {
+  enum class Kind { text, key, view, mouse } kind = Kind::key;
+  char32_t ch = 0;        // text
+  Key key = Key::escape;  // key
+  int view = 0;           // view: the tab's index, 0..4
+  MouseEvent mouse;       // mouse
+  bool operator==(const InputEvent&) const = default;
+};
+
+class InputDecoder {
+ public:
+  // One character as read (a control character, or part of an escape sequence).
+  std::vector<InputEvent> feed(char32_t ch);
+  // A key the terminal library has already decoded.
+  std::vector<InputEvent> feedKey(Key key);
+  // A function key F1..F12.
+  std::vector<InputEvent> feedFunctionKey(int n);
+  // No more input for now: a lone ESC is the Escape key.
+  std::vector<InputEvent> flush();
+
+ private:
+  std::vector<InputEvent> finishCsi(char32_t final);
+  enum class State { idle, esc, csi, ss3 } state_ = State::idle;
+  std::vector<char32_t> params_;
+};
+
+}  // namespace velmora::tty

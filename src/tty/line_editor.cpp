@@ -1,0 +1,92 @@
+#include "tty/line_editor.h"
+
+namespace velmora::tty {
+
+std::u32string fromUtf8(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    const int extra = byte < 0x80         ? 0
+                      : (byte >> 5) == 6  ? 1
+                      : (byte >> 4) == 14 ? 2
+                      : (byte >> 3) == 30 ? 3
+                                          : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0)) {
+      out += U'\uFFFD';
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out += cp;
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string toUtf8(std::u32string_view text) {
+  std::string g;
+  for (const char32_t cp : text) {
+    if (cp < 0x80) {
+      g += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      g += static_cast<char>(0xC0 | (cp >> 6));
+      g += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      g += static_cast<char>(0xE0 | (cp >> 12));
+      g += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      g += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      g += static_cast<char>(0xF0 | (cp >> 18));
+      g += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      g += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      g += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return g;
+}
+
+void LineEditor::insert(char32_t cp) { text_.insert(caret_++, 1, cp); }
+
+void LineEditor::left() {
+  if (caret_ > 0) --caret_;
+}
+
+void LineEditor::right() {
+  if (caret_ < text_.size()) ++caret_;
+}
+
+void LineEditor::home() { caret_ = 0; }
+
+void LineEditor::end() { caret_ = text_.size(); }
+
+void LineEditor::backspace() {
+  if (caret_ == 0) return;
+  text_.erase(--caret_, 1);
+}
+
+void LineEditor::deleteForward() {
+  if (caret_ < text_.size()) text_.erase(caret_, 1);
+}
+
+void LineEditor::killToStart() {
+  text_.erase(0, caret_);
+  caret_ = 0;
+}
+
+void LineEditor::killToEnd() { text_.erase(caret_); }
+
+void LineEditor::killWordBefore() {
+  std::size_t start = caret_;
+  while (start > 0 && text_[start - 1] == U' ') --start;
+  while (start > 0 && text_[start - 1] != U' ') --start;
+  text_.erase(start, caret_ - start);
+  caret_ = start;
+}
+
+void LineEditor::set(std::string_view utf8) {
+  text_ = fromUtf8(utf8);
+  caret_ = text_.size();
+}
+
+}  // namespace velmora::tty

@@ -1,0 +1,38 @@
+// The prompt's text and caret, edited the way a shell's line editor does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmora::tty {
+
+std::u32string fromUtf8(std::string_view text);
+std::string toUtf8(std::u32string_view text);
+
+class LineEditor {
+ public:
+  const std::u32string& text() const { return text_; }
+  std::size_t caret() const { return caret_; }
+  std::string utf8() const { return toUtf8(text_); }
+
+  void insert(char32_t cp);
+  void left();
+  void right();
+  void home();
+  void end();
+  void backspace();       // the character before the caret
+  void deleteForward();   // the character under the caret
+  void killToStart();     // Ctrl+U
+  void killToEnd();       // Ctrl+K
+  void killWordBefore();  // Ctrl+W: blanks, then the word before the caret
+  // Replaces the text, caret at its end.
+  void set(std::string_view utf8);
+  void clear() { set(""); }
+
+ private:
+  std::u32string text_;
+  std::size_t caret_ = 0;
+};
+
+}  // namespace velmora::tty

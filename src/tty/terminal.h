@@ -1,0 +1,40 @@
+// The real terminal, through ncurses: raw keyboard, the alternate screen, xterm mouse reports,
+// and writing frames. Whatever way the program ends, restore() puts the terminal back as it
+// was (normal screen, cursor, echo, colours, no mouse reports).
+#pragma once
+
+#include <vector>
+
+#include "tty/colors.h"
+#include "tty/input.h"
+#include "tty/tty_app.h"
+
+namespace velmora::tty {
+
+class Terminal {
+ public:
+  Terminal();
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  int cols() const;
+  int rows() const;
+  ColorDepth depth() const { return depth_; }
+
+  // Every input event waiting now (none when nothing is waiting).
+  std::vector<InputEvent> read();
+  // Sends what changed since the last frame; the next frame after invalidate() is sent whole.
+  void draw(const Frame& frame);
+  void invalidate();
+
+  // Idempotent; safe to call from an exit handler.
+  static void restore();
+
+ private:
+  ColorDepth depth_ = ColorDepth::ansi8;
+  InputDecoder decoder_;
+  std::optional<Grid> shown_;
+};
+
+}  // namespace velmora::tty

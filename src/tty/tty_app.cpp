@@ -1,0 +1,207 @@
+#include "tty/tty_app.h"
+
+#include <algorithm>
+
+#include "game/field.h"
+#include "l10n/messages.h"
+#include "state/taps.h"
+#include "util/text.h"
+#include "views/inventory_view.h"
+#include "views/kitchen_view.h"
+#include "views/shop_view.h"
+
+namespace velmora::tty {
+namespace {
+
+constexpr int kWheelLines = 3;
+
+PanelView buildPanel(GameController& c, View view, std::int64_t now) {
+  switch (view) {
+    case View::shop:
+      return buildShopPanel(c.state(), c.ui().shopMode);
+    case View::tools:
+      return buildToolsPanel(c.state(), c.ui().toolsMode);
+    case View::kitchen:
+      return buildKitchenPanel(c.state(), c.ui().kitchenMode, now);
+    case View::inv:
+    case View::garden:
+      break;
+  }
+  return buildInventoryPanel(c.state(), now);
+}
+
+}  // namespace
+
+TtyApp::TtyApp(GameController& controller, bool& shiftHeld, bool ascii)
+    : controller_(controller), shiftHeld_(shiftHeld), ascii_(ascii) {}
+
+Frame TtyApp::render(int cols, int rows) {
+  Frame frame{Grid(cols, rows, ascii_)};
+  Grid& grid = frame.grid;
+  hits_.clear();
+  layout_ = layoutScreen(cols, rows, extraRowOwned(controller_.state()));
+  if (layout_.tooSmall) {
+    drawTooSmall(grid);
+    return frame;
+  }
+  const std::int64_t now = controller_.context().clock();
+  const View view = controller_.ui().view;
+  if (view != shownView_) {
+    shownView_ = view;
+    panelScroll_ = 0;
+  }
+  drawTitle(grid, layout_.title, controller_.statusChipSpans());
+  drawTabs(grid, layout_.tabs, view, hits_);
+  if (view == View::garden) {
+    const GardenView garden =
+        buildGardenView(controller_.state(), controller_.ui().selectedSeed, now);
+    railCount_ = drawGarden(grid, layout_.play, garden, railScroll_, hits_);
+    railScroll_ = std::clamp(railScroll_, 0, std::max(0, railCount_ - (layout_.play.h - 1)));
+  } else {
+    panelLines_ =
+        drawPanel(grid, layout_.play, buildPanel(controller_, view, now), panelScroll_, hits_);
+    panelScroll_ = std::clamp(panelScroll_, 0, std::max(0, panelLines_ - layout_.play.h));
+  }
+  const TerminalLog& log = controller_.context().log;
+  if (log.revision() != logRevision_ || cols - 2 != logWidth_) {
+    logRows_ = wrapLog(log.lines(), cols - 2);
+    logRevision_ = log.revision();
+    logWidth_ = cols - 2;
+  }
+  drawLog(grid, layout_.logHeader, layout_.log, logRows_, logTop());
+  frame.cursorX =
+      drawPrompt(grid, layout_.prompt, editor_.text(), editor_.caret(), msg("ui_hint_desktop"));
+  frame.cursorY = layout_.prompt.y;
+  return frame;
+}
+
+int TtyApp::logTop() const {
+  const int bottom = std::max(0, static_cast<int>(logRows_.size()) - layout_.log.h);
+  return logPinned_ ? bottom : std::min(logTop_, bottom);
+}
+
+void TtyApp::scrollLog(int delta) {
+  const int bottom = std::max(0, static_cast<int>(logRows_.size()) - layout_.log.h);
+  logTop_ = std::clamp(logTop() + delta, 0, bottom);
+  logPinned_ = logTop_ >= bottom;
+}
+
+Outcome TtyApp::handle(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::text:
+      editor_.insert(event.ch);
+      return Outcome::none;
+    case InputEvent::Kind::view:
+      controller_.setView(kViews[static_cast<std::size_t>(std::clamp(event.view, 0, 4))]);
+      return Outcome::none;
+    case InputEvent::Kind::mouse:
+      onMouse(event.mouse);
+      return Outcome::none;
+    case InputEvent::Kind::key:
+      if (event.key == Key::interrupt) return Outcome::quit;
+      if (event.key == Key::endOfInput && editor_.text().empty()) return Outcome::quit;
+      if (event.key == Key::redraw || event.key == Key::resize) return Outcome::redraw;
+      onKey(event.key);
+      return Outcome::none;
+  }
+  return Outcome::none;
+}
+
+void TtyApp::onKey(Key key) {
+  const auto replace = [this](const std::optional<std::string>& text) {
+    if (text) editor_.set(*text);
+  };
+  switch (key) {
+    case Key::enter:
+      submit();
+      return;
+    case Key::tab:
+      replace(controller_.autocomplete(editor_.utf8()));
+      return;
+    case Key::up:
+      replace(controller_.historyUp());
+      return;
+    case Key::down:
+      replace(controller_.historyDown());
+      return;
+    case Key::left:
+      editor_.left();
+      return;
+    case Key::right:
+      editor_.right();
+      return;
+    case Key::home:
+      editor_.home();
+      return;
+    case Key::end:
+      editor_.end();
+      return;
+    case Key::backspace:
+      editor_.backspace();
+      return;
+    case Key::del:
+    case Key::endOfInput:
+      editor_.deleteForward();
+      return;
+    case Key::killToStart:
+      editor_.killToStart();
+      return;
+    case Key::killToEnd:
+      editor_.killToEnd();
+      return;
+    case Key::killWord:
+      editor_.killWordBefore();
+      return;
+    case Key::pageUp:
+      scrollLog(-std::max(1, layout_.log.h - 1));
+      return;
+    case Key::pageDown:
+      scrollLog(std::max(1, layout_.log.h - 1));
+      return;
+    case Key::backtab:
+    case Key::interrupt:
+    case Key::redraw:
+    case Key::escape:
+    case Key::resize:
+      return;
+  }
+}
+
+void TtyApp::submit() {
+  const std::string line = editor_.utf8();
+  if (trimSpace(line).empty()) return;  // the blanks stay at the prompt
+  editor_.clear();
+  logPinned_ = true;
+  controller_.runCommand(line, true);
+}
+
+void TtyApp::onMouse(const MouseEvent& mouse) {
+  if (layout_.tooSmall) return;
+  if (mouse.wheel != 0) {
+    const int delta = mouse.wheel * kWheelLines;
+    if (layout_.log.contains(mouse.x, mouse.y)) {
+      scrollLog(delta);
+    } else if (layout_.play.contains(mouse.x, mouse.y)) {
+      if (shownView_ != View::garden) {
+        panelScroll_ =
+            std::clamp(panelScroll_ + delta, 0, std::max(0, panelLines_ - layout_.play.h));
+      } else if (mouse.x < railWidth(layout_.play.w)) {
+        railScroll_ = std::clamp(railScroll_ + mouse.wheel, 0,
+                                 std::max(0, railCount_ - (layout_.play.h - 1)));
+      }
+    }
+    return;
+  }
+  if (!mouse.press || mouse.button != 0) return;
+  // Later boxes lie on top.
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (!it->box.contains(mouse.x, mouse.y)) continue;
+    const Tap tap = it->tap;  // the hits are rebuilt while the tap runs
+    shiftHeld_ = mouse.shift;
+    runTap(controller_, tap);
+    shiftHeld_ = false;
+    return;
+  }
+}
+
+}  // namespace velmora::tty

@@ -1,0 +1,157 @@
+// The terminal's input decoded: control keys, view keys, escape sequences and SGR mouse
+// reports; the prompt's line editing; colours at each depth; glyph widths.
+#include <gtest/gtest.h>
+
+#include "tty/colors.h"
+#include "tty/glyphs.h"
+#include "tty/grid.h"
+#include "tty/input.h"
+#include "tty/line_editor.h"
+
+namespace velmora::tty {
+namespace {
+
+std::vector<InputEvent> decode(std::u32string_view bytes) {
+  InputDecoder decoder;
+  std::vector<InputEvent> out;
+  for (const char32_t c : bytes) {
+    for (const InputEvent& e : decoder.feed(c)) out.push_back(e);
+  }
+  for (const InputEvent& e : decoder.flush()) out.push_back(e);
+  return out;
+}
+
+InputEvent key(Key k) { return {InputEvent::Kind::key, 0, k}; }
+InputEvent view(int n) { return {InputEvent::Kind::view, 0, Key::escape, n}; }
+InputEvent mouse(MouseEvent m) { return {InputEvent::Kind::mouse, 0, Key::escape, 0, m}; }
+
+TEST(TtyInput, DecodesKeysViewsAndMouseReports) {
+  const struct {
+    std::u32string bytes;
+    std::vector<InputEvent> events;
+  } cases[] = {
+      {U"a", {{InputEvent::Kind::text, U'a'}}},
+      {U"ż", {{InputEvent::Kind::text, U'ż'}}},
+      {U"\r", {key(Key::enter)}},
+      {U"\x7f", {key(Key::backspace)}},
+      {U"\x01\x05\x15\x17\x0b",
+       {key(Key::home), key(Key::end), key(Key::killToStart), key(Key::killWord),
+        key(Key::killToEnd)}},
+      {U"\x03", {key(Key::interrupt)}},
+      {U"\x1b"
+       U"1\x1b"
+       U"5",
+       {view(0), view(4)}},  // Alt+1, Alt+5
+      {U"\x1b"
+       U"6",
+       {}},                                     // Alt+6 is not bound
+      {U"\x1bOP\x1b[15~", {view(0), view(4)}},  // F1, F5 when not decoded already
+      {U"\x1b[A\x1b[5~\x1b[6~\x1b[3~",
+       {key(Key::up), key(Key::pageUp), key(Key::pageDown), key(Key::del)}},
+      {U"\x1b[<0;10;6M", {mouse({9, 5, 0, true, false, 0})}},
+      {U"\x1b[<0;10;6m", {mouse({9, 5, 0, false, false, 0})}},
+      {U"\x1b[<4;120;40M", {mouse({119, 39, 0, true, true, 0})}},  // Shift+click
+      {U"\x1b[<64;3;3M\x1b[<65;3;3M",
+       {mouse({2, 2, 0, true, false, -1}), mouse({2, 2, 0, true, false, 1})}},
+      {U"\x1b[<32;3;3M", {}},  // motion with a button held
+      {U"\x1b", {key(Key::escape)}},
+      {U"\x1b[<0;10;6Mx", {mouse({9, 5, 0, true, false, 0}), {InputEvent::Kind::text, U'x'}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decode(c.bytes), c.events) << std::string(c.bytes.begin(), c.bytes.end());
+  }
+}
+
+TEST(TtyInput, AMouseReportSplitAcrossReadsIsKeptWhole) {
+  InputDecoder decoder;
+  for (const char32_t c : std::u32string(U"\x1b[<0;1")) EXPECT_TRUE(decoder.feed(c).empty());
+  EXPECT_TRUE(decoder.flush().empty());
+  std::vector<InputEvent> out;
+  for (const char32_t c : std::u32string(U"2;7M")) {
+    for (const auto& e : decoder.feed(c)) out.push_back(e);
+  }
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].mouse, (MouseEvent{11, 6, 0, true, false, 0}));
+}
+
+TEST(TtyLineEditor, EditsLikeAShell) {
+  LineEditor e;
+  for (const char32_t c : std::u32string(U"plant grass 4")) e.insert(c);
+  e.killWordBefore();
+  EXPECT_EQ(e.utf8(), "plant grass ");
+  e.killWordBefore();
+  EXPECT_EQ(e.utf8(), "plant ");
+  e.home();
+  e.deleteForward();
+  e.insert(U'P');
+  EXPECT_EQ(e.utf8(), "Plant ");
+  EXPECT_EQ(e.caret(), 1u);
+  e.killToEnd();
+  EXPECT_EQ(e.utf8(), "P");
+  e.set("sklep ż");
+  EXPECT_EQ(e.caret(), 7u);
+  e.backspace();
+  e.left();
+  e.killToStart();
+  EXPECT_EQ(e.utf8(), " ");
+  e.right();
+  e.right();
+  EXPECT_EQ(e.caret(), 1u);
+}
+
+TEST(TtyColors, DepthComesFromColortermThenTerminfo) {
+  EXPECT_EQ(detectColorDepth("truecolor", 8), ColorDepth::truecolor);
+  EXPECT_EQ(detectColorDepth("24bit", 256), ColorDepth::truecolor);
+  EXPECT_EQ(detectColorDepth("", 256), ColorDepth::xterm256);
+  EXPECT_EQ(detectColorDepth("yes", 8), ColorDepth::ansi8);
+  EXPECT_EQ(detectColorDepth("", -1), ColorDepth::ansi8);
+}
+
+TEST(TtyColors, NearestColoursAtEachDepth) {
+  EXPECT_EQ(sgrFor(0xFF7EE787, 0xFF0F1216, false, false, ColorDepth::truecolor),
+            "\x1b[0;38;2;126;231;135;48;2;15;18;22m");
+  EXPECT_EQ(nearest256(0xFF000000), 16);
+  EXPECT_EQ(nearest256(0xFFFFFFFF), 231);
+  EXPECT_EQ(nearest256(0xFFFF0000), 196);
+  EXPECT_EQ(nearest256(0xFF808080), 244);  // the grey ramp beats the cube
+  EXPECT_EQ(nearest256(0xFF7EE787), 114);
+  EXPECT_EQ(nearest8(0xFFFF7B72, true), 1);
+  EXPECT_EQ(nearest8(0xFF7EE787, true), 2);
+  EXPECT_EQ(nearest8(0xFF0F1216, false), 0);
+  EXPECT_EQ(nearest8(0xFF484F58, true), 7);  // grey text stays readable, never black
+  EXPECT_EQ(sgrFor(0xFF79C0FF, 0xFF0F1216, true, true, ColorDepth::ansi8), "\x1b[0;1;4;36;40m");
+  EXPECT_EQ(blend(0x80FFFFFF, 0xFF000000), 0xFF808080u);
+  EXPECT_EQ(blend(0xFFFF0000, 0xFF000000, 0.5), 0xFF800000u);
+}
+
+TEST(TtyGlyphs, WidthsOfEmojiAndSelectors) {
+  const struct {
+    std::string text;
+    int width;
+  } cases[] = {
+      {"abc", 3}, {"🥕", 2},        {"☀️", 2},  {"☀", 1},    {"🌤️ Clear", 8},
+      {"×12", 3}, {"👨‍🌾", 2}, {"e\u0301", 1}, {"\x07", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textWidth(c.text), c.width) << c.text;
+  EXPECT_TRUE(ambiguousWidth({"☀️", 2}));
+  EXPECT_FALSE(ambiguousWidth({"🥕", 2}));
+  EXPECT_EQ(asciiFor({"🥕", 2}), "Ca");
+  EXPECT_EQ(asciiFor({"🐛", 2}), "Bu");
+  EXPECT_EQ(asciiFor({"x", 1}), "x");
+}
+
+TEST(TtyGrid, WideGlyphsKeepTheirColumns) {
+  Grid g(10, 1);
+  EXPECT_EQ(g.put(0, 0, "🥕ab", {}), 4);
+  EXPECT_EQ(g.at(0, 0).width, 2);
+  EXPECT_EQ(g.at(1, 0).width, 0);
+  EXPECT_EQ(g.at(2, 0).text, "a");
+  g.put(1, 0, "x", {});  // overwriting the right half drops the left half too
+  EXPECT_EQ(g.text(0).substr(0, 3), " xa");
+  EXPECT_EQ(g.put(8, 0, "🥕🥕", {}), 2);
+  EXPECT_EQ(g.putClipped(0, 0, "abcdefghijkl", {}, 5), 5);
+  EXPECT_EQ(g.text(0).substr(0, 7), "abcd…");
+}
+
+}  // namespace
+}  // namespace velmora::tty
