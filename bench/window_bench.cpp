@@ -92,10 +92,16 @@ void BM_StatsWithRepaint(benchmark::State& bench) {
 BENCHMARK(BM_StatsWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // One second of game time passes over a planted garden: the tick, then what it repaints.
+// The garden is planted again every 30 seconds, so its timers and bars always count down.
 void BM_TickRepaint(benchmark::State& bench) {
   Window window("tick");
-  window.plantEverything();
+  int seconds = 0;
   for (auto _ : bench) {
+    if (seconds++ % 30 == 0) {
+      bench.PauseTiming();
+      window.plantEverything();
+      bench.ResumeTiming();
+    }
     *window.now += 1000;
     window.controller->tick();
     Window::settle();

@@ -231,6 +231,46 @@ TEST(TextStamp, DrawsTheSamePixelsAsDrawText) {
   }
 }
 
+// A countdown with marks drawn run by run covers the pixels the whole text would, give or take
+// one pixel of rounding at each end.
+TEST(TextStamp, RunsCoverWhatTheWholeTextCovers) {
+  const auto inkBounds = [](bool runs, const QString& text, int flags) {
+    QImage image(120, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(monoFont(10));
+    p.setPen(Qt::white);
+    const QRect box(10, 5, 100, 20);
+    if (runs) {
+      drawTextRuns(p, box, flags, text);
+    } else {
+      p.drawText(box, flags, text);
+    }
+    p.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+      }
+    }
+    return ink;
+  };
+  for (const int flags :
+       {int(Qt::AlignHCenter | Qt::AlignTop), int(Qt::AlignLeft | Qt::AlignVCenter),
+        int(Qt::AlignRight | Qt::AlignVCenter)}) {
+    for (const QString& text : {QString("37s🤝"), QString("14s✦🤝"), QString("4m10s")}) {
+      SCOPED_TRACE(text.toStdString() + " " + std::to_string(flags));
+      const QRect whole = inkBounds(false, text, flags);
+      const QRect runs = inkBounds(true, text, flags);
+      ASSERT_FALSE(whole.isEmpty());
+      EXPECT_NEAR(runs.left(), whole.left(), 1);
+      EXPECT_NEAR(runs.right(), whole.right(), 1);
+      EXPECT_NEAR(runs.top(), whole.top(), 1);
+      EXPECT_NEAR(runs.bottom(), whole.bottom(), 1);
+    }
+  }
+}
+
 // The caret is a green bar at least 2 px wide, and the hint is drawn in the faint grey: the
 // brightest hint pixel is that grey, not Qt's lighter placeholder colour.
 TEST_F(AppTest, CaretAndHintTakeThePromptColours) {

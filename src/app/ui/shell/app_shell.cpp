@@ -177,7 +177,7 @@ QRect AppShell::expandButtonRect() const {
 void AppShell::layoutChildren() {
   if (!controller_.expanded()) return;
   const QRect field = fieldRect();
-  const int promptWidth = QFontMetrics(monoFont(13)).horizontalAdvance("pm~/jobs$") + px(8) * 3;
+  const int promptWidth = textAdvance(monoFont(13), "pm~/jobs$") + px(8) * 3;
   field_->setGeometry(field.adjusted(px(10) + promptWidth, px(1), -px(8), -px(1)));
   terminal_->setGeometry(terminalRect().adjusted(1, 1, -1, -1));
   garden_->setGeometry(playBodyRect());
@@ -247,7 +247,7 @@ void AppShell::paintFrame(QPainter& p) {
 QRect AppShell::chipsArea() const {
   const int h = titleHeight();
   const int textLeft = dotRect(2).right() + 1 + px(10);
-  const int promptWidth = QFontMetrics(monoFont(11)).horizontalAdvance(kTitlePrompt);
+  const int promptWidth = textAdvance(monoFont(11), kTitlePrompt);
   const int left = textLeft + promptWidth + px(8);
   return QRect(left, 0, expandButtonRect().left() - px(8) - left, h);
 }
@@ -266,7 +266,7 @@ void AppShell::paintTitleBar(QPainter& p) {
   p.setPen(QColor::fromRgba(color::dim));
   const int textLeft = dotRect(2).right() + 1 + px(10);
   const QString prompt = kTitlePrompt;
-  const int promptWidth = p.fontMetrics().horizontalAdvance(prompt);
+  const int promptWidth = textAdvance(p.font(), prompt);
   p.drawText(QRect(textLeft, 0, promptWidth, h), Qt::AlignVCenter, prompt);
   const QRect button = expandButtonRect();
   roundedBox(p, button, 4, withOpacity(color::body, 0.1), QColor(0, 0, 0, 0));
@@ -297,19 +297,19 @@ void AppShell::paintChips(QPainter& p) {
   int x = area.left();
   for (const StyledSpan& span : spans) {
     p.setFont(monoFont(10, span.weight));
-    const QFontMetrics metrics = p.fontMetrics();
     QString text = QString::fromStdString(span.text);
     const int room = area.right() - x;
     bool cut = false;
-    if (metrics.horizontalAdvance(text) > room) {
-      text = metrics.elidedText(text, Qt::ElideRight, room);
+    if (textAdvance(p.font(), text) > room) {
+      text = elideText(p.font(), text, room);
       if (text.isEmpty()) text = ellipsis;
       cut = true;
     }
+    const int width = textAdvance(p.font(), text);
     p.setPen(QColor::fromRgba(span.color));
-    drawTextStamp(p, QRect(x, area.top(), area.right() - x + 1, area.height()), Qt::AlignVCenter,
-                  text);
-    x += metrics.horizontalAdvance(text);
+    drawTextStamp(p, QRect(x, area.top(), std::min(width, room) + 1, area.height()),
+                  Qt::AlignVCenter, text);
+    x += width;
     if (cut) break;
   }
 }
@@ -323,7 +323,7 @@ void AppShell::paintField(QPainter& p) {
        {std::pair{"pm", color::primary}, std::pair{"~/jobs", color::secondary},
         std::pair{"$", color::warning}}) {
     p.setPen(QColor::fromRgba(rgb));
-    const int w = p.fontMetrics().horizontalAdvance(word);
+    const int w = textAdvance(p.font(), word);
     p.drawText(QRect(x, box.top(), w, box.height()), Qt::AlignVCenter, word);
     x += w + px(8);
   }

@@ -2,6 +2,9 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QStringList>
+
+#include "ui/theme/stealth_theme.h"
 
 namespace velmora::ui {
 namespace {
@@ -12,15 +15,40 @@ struct Stamp {
   QPoint offset;
 };
 
-QString stampKey(const QPainter& p, const QRect& box, int flags, const QString& text) {
-  return QStringLiteral("velmora-text|%1|%2x%3|%4|%5|%6|")
-             .arg(p.font().key())
-             .arg(box.width())
-             .arg(box.height())
-             .arg(flags)
-             .arg(p.pen().color().rgba())
-             .arg(p.device()->devicePixelRatioF()) +
-         text;
+// What a picture of a text depends on. Fonts are told apart by family, size, weight and
+// letter spacing: the only ways the window's fonts differ (QFont::key formats a string, which
+// would cost more than the lookup saves).
+struct StampKey {
+  QString text;
+  QString family;
+  qreal pointSize;
+  int pixelSize;
+  int weight;
+  qreal spacing;
+  QSize size;
+  int flags;
+  QRgb color;
+  qreal ratio;
+  bool operator==(const StampKey&) const = default;
+};
+
+size_t qHash(const StampKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.family, k.pointSize, k.pixelSize, k.weight, k.spacing,
+                    k.size.width(), k.size.height(), k.flags, k.color, k.ratio);
+}
+
+StampKey stampKey(const QPainter& p, const QRect& box, int flags, const QString& text) {
+  const QFont& font = p.font();
+  return {text,
+          font.family(),
+          font.pointSizeF(),
+          font.pixelSize(),
+          font.weight(),
+          font.letterSpacing(),
+          box.size(),
+          flags,
+          p.pen().color().rgba(),
+          p.device()->devicePixelRatioF()};
 }
 
 Stamp renderStamp(const QPainter& p, const QRect& box, int flags, const QString& text) {
@@ -43,16 +71,45 @@ Stamp renderStamp(const QPainter& p, const QRect& box, int flags, const QString&
   return {picture, bounds.topLeft()};
 }
 
+// A bounded memo of measurements: forgotten all at once when full.
+template <typename Value>
+class Memo {
+ public:
+  template <typename Make>
+  const Value& get(const QString& key, Make make) {
+    auto it = values_.constFind(key);
+    if (it != values_.constEnd()) return *it;
+    if (values_.size() >= kMaxEntries) values_.clear();
+    return *values_.insert(key, make());
+  }
+
+ private:
+  static constexpr qsizetype kMaxEntries = 8192;
+  QHash<QString, Value> values_;
+};
+
 }  // namespace
+
+int textAdvance(const QFont& font, const QString& text) {
+  static Memo<int> advances;
+  return advances.get(font.key() + u'|' + text,
+                      [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+QString elideText(const QFont& font, const QString& text, int width) {
+  static Memo<QString> elided;
+  return elided.get(font.key() + u'|' + QString::number(width) + u'|' + text,
+                    [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
+}
 
 void drawTextStamp(QPainter& p, const QRect& box, int flags, const QString& text) {
   if (text.isEmpty() || box.isEmpty()) return;
   // The pictures of the texts drawn lately; forgotten all at once beyond a memory bound, which
   // costs one re-render of what is on screen.
-  static QHash<QString, Stamp> stamps;
+  static QHash<StampKey, Stamp> stamps;
   static qint64 bytes = 0;
   constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
-  const QString key = stampKey(p, box, flags, text);
+  const StampKey key = stampKey(p, box, flags, text);
   auto it = stamps.constFind(key);
   if (it == stamps.constEnd()) {
     Stamp stamp = renderStamp(p, box, flags, text);
@@ -65,6 +122,30 @@ void drawTextStamp(QPainter& p, const QRect& box, int flags, const QString& text
     it = stamps.insert(key, std::move(stamp));
   }
   p.drawPixmap(box.topLeft() + it->offset, it->picture);
+}
+
+void drawTextRuns(QPainter& p, const QRect& box, int flags, const QString& text) {
+  QStringList runs;
+  for (qsizetype i = 0; i < text.size();) {
+    const bool ascii = text[i].unicode() < 0x80;
+    qsizetype end = i;
+    while (end < text.size() && (text[end].unicode() < 0x80) == ascii) ++end;
+    runs << text.mid(i, end - i);
+    i = end;
+  }
+  int total = 0;
+  for (const QString& run : runs) total += textAdvance(p.font(), run);
+  int x = box.left();
+  if (flags & Qt::AlignHCenter) x += (box.width() - total) / 2;
+  if (flags & Qt::AlignRight) x = box.right() + 1 - total;
+  const int vertical = flags & Qt::AlignVertical_Mask;
+  for (const QString& run : runs) {
+    const int advance = textAdvance(p.font(), run);
+    // A glyph may reach a little beyond its advance: the run's box leaves it room.
+    drawTextStamp(p, QRect(x, box.top(), advance + px(2), box.height()), Qt::AlignLeft | vertical,
+                  run);
+    x += advance;
+  }
 }
 
 }  // namespace velmora::ui

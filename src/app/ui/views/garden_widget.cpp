@@ -65,6 +65,7 @@ void GardenWidget::refresh() {
 
 void GardenWidget::rescale() {
   faded_.clear();
+  decorations_.clear();
   tip_.dismiss();
   hovered_.reset();
   update();
@@ -208,8 +209,7 @@ void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QR
                 qs(entry.emoji));
   p.setFont(monoFont(10));
   const QString qty = "×" + QString::number(entry.qty);
-  const QFontMetrics m = p.fontMetrics();
-  const int qtyWidth = m.horizontalAdvance(qty);
+  const int qtyWidth = textAdvance(p.font(), qty);
   p.setPen(QColor::fromRgba(0xFF7EE787));
   drawTextStamp(p, QRect(inner.right() - qtyWidth, inner.top(), qtyWidth + 1, inner.height()),
                 Qt::AlignVCenter | Qt::AlignRight, qty);
@@ -217,11 +217,12 @@ void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QR
   const int nameWidth = std::max(0, inner.right() - qtyWidth - px(4) - nameLeft);
   p.setPen(QColor::fromRgba(entry.selected ? 0xFFC9D1D9 : 0xFF8B949E));
   drawTextStamp(p, QRect(nameLeft, inner.top(), nameWidth, inner.height()), Qt::AlignVCenter,
-                m.elidedText(qs(entry.name), Qt::ElideRight, nameWidth));
+                elideText(p.font(), qs(entry.name), nameWidth));
 }
 
 void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& box) {
-  paintDecoration(p, cell.decor, box);
+  const int margin = decorationMargin();
+  p.drawPixmap(box.topLeft() - QPoint(margin, margin), decorationPicture(cell.decor, box.size()));
   const double d = box.width() / static_cast<double>(px(kCell));  // the cell's scale, 1 at 34
   if (cell.state == CellState::empty) paintSoilBackdrop(p, cell, box);
   p.setFont(monoFont(std::clamp(7 * d, 7.0, 11.0)));
@@ -243,6 +244,23 @@ void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& b
     return;
   }
   paintSignColumn(p, cell, box);
+}
+
+int GardenWidget::decorationMargin() { return px(8) + 1; }
+
+const QPixmap& GardenWidget::decorationPicture(const CellDecor& decor, QSize size) {
+  const qreal ratio = devicePixelRatioF();
+  const DecorationKey key{decor, size, ratio, Metrics::current().zoom()};
+  auto it = decorations_.constFind(key);
+  if (it != decorations_.constEnd()) return *it;
+  const int margin = decorationMargin();
+  QPixmap picture((size + QSize(2 * margin, 2 * margin)) * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  paintDecoration(p, decor, QRect(QPoint(margin, margin), size));
+  return *decorations_.insert(key, picture);
 }
 
 void GardenWidget::paintDecoration(QPainter& p, const CellDecor& decor, const QRect& box) {
@@ -352,8 +370,8 @@ void GardenWidget::paintSignColumn(QPainter& p, const GardenCell& cell, const QR
   p.setClipRect(box);
   p.setFont(monoFont(6));
   p.setPen(QColor::fromRgba(cell.metaColor));
-  drawTextStamp(p, QRect(box.left(), y, box.width(), px(6) + 1), Qt::AlignHCenter | Qt::AlignTop,
-                qs(cell.meta));
+  drawTextRuns(p, QRect(box.left(), y, box.width(), px(6) + 1), Qt::AlignHCenter | Qt::AlignTop,
+               qs(cell.meta));
   p.restore();
 }
 

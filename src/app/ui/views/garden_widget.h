@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -53,6 +54,10 @@ class GardenWidget final : public QWidget {
   void paintSeedButton(QPainter& p, const RailEntry& entry, const QRect& box);
   void paintCell(QPainter& p, const GardenCell& cell, const QRect& box);
   void paintDecoration(QPainter& p, const CellDecor& decor, const QRect& box);
+  // The cell's decoration (glow, gradient, border) for a box of `size`, painted once per look
+  // and size; it reaches decorationMargin() beyond the box on every side.
+  const QPixmap& decorationPicture(const CellDecor& decor, QSize size);
+  static int decorationMargin();
   void paintSoilBackdrop(QPainter& p, const GardenCell& cell, const QRect& box);
   void paintSignColumn(QPainter& p, const GardenCell& cell, const QRect& box);
   const QImage& fadedEmoji(const QString& emoji, int pixels);
@@ -63,6 +68,19 @@ class GardenWidget final : public QWidget {
   TipPopup tip_;
   std::optional<Hit> hovered_;
   QHash<QString, QImage> faded_;
+  struct DecorationKey {
+    CellDecor decor;
+    QSize size;
+    qreal ratio;
+    double zoom;
+    bool operator==(const DecorationKey&) const = default;
+    friend size_t qHash(const DecorationKey& k, size_t seed = 0) {
+      return qHashMulti(seed, k.decor.diagonal, k.decor.top, k.decor.bottom, k.decor.border,
+                        k.decor.borderOpacity, static_cast<int>(k.decor.glow), k.size.width(),
+                        k.size.height(), k.ratio, k.zoom);
+    }
+  };
+  QHash<DecorationKey, QPixmap> decorations_;
   int railScroll_ = 0;  // pixels the stock list is scrolled up
 };
 

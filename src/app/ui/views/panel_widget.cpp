@@ -118,12 +118,11 @@ void PanelWidget::placeStage(std::vector<Placed>& out, const PanelItem& item, in
 }
 
 void PanelWidget::placeChips(std::vector<Placed>& out, const PanelItem& item, int& y) const {
-  const QFontMetrics m(monoFont(10));
   int x = px(2);
   y += px(4);
   const int h = px(kChipHeight);
   for (int i = 0; i < static_cast<int>(item.chips.size()); ++i) {
-    const int chipWidth = m.horizontalAdvance(qs(item.chips[i].text)) + 2 * px(6);
+    const int chipWidth = textAdvance(monoFont(10), qs(item.chips[i].text)) + 2 * px(6);
     if (x > px(2) && x + chipWidth > width() - px(2)) {
       x = px(2);
       y += h + px(4);
@@ -207,7 +206,7 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   int right = inner.right();
   p.setFont(monoFont(11));
   const QString value = qs(row.value);
-  const int valueWidth = p.fontMetrics().horizontalAdvance(value);
+  const int valueWidth = textAdvance(p.font(), value);
   p.setPen(QColor::fromRgba(row.valueColor));
   drawTextStamp(p, QRect(right - valueWidth, r.top(), valueWidth + 1, r.height()),
                 Qt::AlignVCenter | Qt::AlignRight, value);
@@ -215,7 +214,7 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   if (row.meta) {
     p.setFont(monoFont(10));
     const QString meta = qs(*row.meta);
-    const int metaWidth = p.fontMetrics().horizontalAdvance(meta);
+    const int metaWidth = textAdvance(p.font(), meta);
     p.setPen(QColor::fromRgba(row.locked ? 0xFF6E7681 : 0xFF484F58));
     drawTextStamp(p, QRect(right - metaWidth, r.top(), metaWidth + 1, r.height()), Qt::AlignVCenter,
                   meta);
@@ -226,7 +225,7 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   const int titleWidth = std::max(0, right - titleLeft);
   p.setPen(QColor::fromRgba(0xFF8B949E));
   drawTextStamp(p, QRect(titleLeft, r.top(), titleWidth, r.height()), Qt::AlignVCenter,
-                p.fontMetrics().elidedText(qs(row.title), Qt::ElideRight, titleWidth));
+                elideText(p.font(), qs(row.title), titleWidth));
   p.restore();
 }
 
@@ -279,13 +278,13 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   p.setFont(monoFont(11));
   const QString number = "🔥 " + QString::number(b.number);
   int x = inner.left();
-  const int numberWidth = p.fontMetrics().horizontalAdvance(number);
+  const int numberWidth = textAdvance(p.font(), number);
   p.setPen(QColor::fromRgba(0xFF8B949E));
   drawTextStamp(p, QRect(x, inner.top(), numberWidth, inner.height()), Qt::AlignVCenter, number);
   x += numberWidth + px(8);
   p.setFont(monoFont(10));
   const QString status = qs(b.status);
-  const int statusWidth = p.fontMetrics().horizontalAdvance(status);
+  const int statusWidth = textAdvance(p.font(), status);
   p.setPen(QColor::fromRgba(done || b.state == BurnerState::idle ? b.accent : 0xFF6E7681));
   drawTextStamp(p, QRect(inner.right() - statusWidth, inner.top(), statusWidth + 1, inner.height()),
                 Qt::AlignVCenter | Qt::AlignRight, status);
@@ -293,14 +292,14 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   const int statusLeft = inner.right() - statusWidth - px(8);
   p.setFont(monoFont(11));
   // The dish keeps its whole name while the bar keeps at least 24 units.
-  const int dishWidth = std::min(p.fontMetrics().horizontalAdvance(qs(b.dish)),
-                                 std::max(0, statusLeft - x - px(8) - px(24)));
+  const int dishWidth =
+      std::min(textAdvance(p.font(), qs(b.dish)), std::max(0, statusLeft - x - px(8) - px(24)));
   p.setPen(QColor::fromRgba(done ? b.accent : 0xFFC9D1D9));
   const QString dish = qs(b.dish);
-  const bool fits = dishWidth >= p.fontMetrics().horizontalAdvance(dish);
+  const bool fits = dishWidth >= textAdvance(p.font(), dish);
   drawTextStamp(p, QRect(x, inner.top(), dishWidth, inner.height()),
                 Qt::AlignVCenter | Qt::TextDontClip,
-                fits ? dish : p.fontMetrics().elidedText(dish, Qt::ElideRight, dishWidth));
+                fits ? dish : elideText(p.font(), dish, dishWidth));
   x += dishWidth + px(8);
   const QRectF track(x, inner.center().y() - px(3) / 2.0, std::max(0, statusLeft - x), px(3));
   p.setPen(Qt::NoPen);
@@ -357,7 +356,7 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   p.setPen(QColor::fromRgba(0xFFC9D1D9));
   const int nameLeft = inner.left() + px(24) + px(6);
   drawTextStamp(p, QRect(nameLeft, y, inner.right() - nameLeft, px(24)), Qt::AlignVCenter,
-                p.fontMetrics().elidedText(qs(c.name), Qt::ElideRight, inner.right() - nameLeft));
+                elideText(p.font(), qs(c.name), inner.right() - nameLeft));
   y += px(24) + px(4);
   const QRect bubble(inner.left(), y, inner.width(), px(16) + 2 * px(4));
   QPainterPath path;
@@ -384,20 +383,19 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   const int orderLeft = bubbleInner.left() + emojiWidth + px(5);
   const int orderWidth = std::max(0, bubbleInner.right() - orderLeft);
   drawTextStamp(p, QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
-                Qt::AlignVCenter,
-                p.fontMetrics().elidedText(qs(c.order), Qt::ElideRight, orderWidth));
+                Qt::AlignVCenter, elideText(p.font(), qs(c.order), orderWidth));
   y = bubble.bottom() + 1 + px(5);
   const int lineHeight = px(9 * 1.3);
   p.setFont(monoFont(9, 600));
   p.setPen(QColor::fromRgba(0xFF7EE787));
-  const int payWidth = p.fontMetrics().horizontalAdvance(qs(c.pay));
+  const int payWidth = textAdvance(p.font(), qs(c.pay));
   drawTextStamp(p, QRect(inner.left(), y, payWidth, lineHeight), Qt::AlignVCenter, qs(c.pay));
   p.setFont(monoFont(9));
   p.setPen(QColor::fromRgba(0xFF8B949E));
   const int statusLeft = inner.left() + payWidth + px(6);
   const int statusWidth = std::max(0, inner.right() - statusLeft);
   drawTextStamp(p, QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
-                p.fontMetrics().elidedText(qs(c.status), Qt::ElideRight, statusWidth));
+                elideText(p.font(), qs(c.status), statusWidth));
   y += lineHeight + px(3);
   const QRectF track(inner.left(), y, inner.width(), px(3));
   p.setPen(Qt::NoPen);
