@@ -2,7 +2,8 @@
 # Plays velmora-tty in a real terminal (a tmux pane of 100 x 30) on a fresh data folder: help,
 # a dig confirmed with y, a planting, the shop through F2 and a mouse click sent as an xterm
 # SGR report, a resize to 80 x 24 and Ctrl+C. Each step checks the captured screen; at the end
-# the save file holds the game and the terminal is back to normal.
+# the save file holds the game and the terminal is back to normal. Then SIGHUP and SIGTERM end
+# a game the same way.
 # Usage: play_in_tmux.sh VELMORA_TTY. Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 tty_bin="$1"
@@ -104,4 +105,26 @@ save="$(ls "$work"/save/velmora-state-*.json)"
 grep -q '"plantId": "grass"' "$save" || fail "the save has no grass planted"
 grep -q '"carrot": 2' "$save" || fail "the save does not hold the bought carrot"
 grep -q '"credits": 10,' "$save" || fail "the save's credits are not 28 − 10 − 8"
+# A dropped SSH session (SIGHUP) and a polite kill (SIGTERM) end the game like Ctrl+C: the last
+# change reaches the save and the terminal is restored.
+for signal in HUP TERM; do
+  rm -f "$work/before" "$work/after" "$work/status"
+  tmux -L "$socket" kill-session -t game
+  tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
+    "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/$signal --seed 2; \
+     echo \$? > $work/status; stty -g > $work/after; sleep 60'"
+  wait_for "pm ~/jobs \$"
+  type_line "plant grass 4"
+  wait_for "planted 🌱 Grass @4"
+  shell_pid="$(tmux -L "$socket" display-message -p -t game '#{pane_pid}')"
+  kill -"$signal" "$(pgrep -P "$shell_pid" -x velmora-tty)"
+  for _ in $(seq 50); do
+    [ -s "$work/after" ] && break
+    sleep 0.1
+  done
+  [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "SIG$signal: exit status $(cat "$work/status" 2>/dev/null)"
+  cmp -s "$work/before" "$work/after" || fail "SIG$signal: the terminal settings changed"
+  [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "SIG$signal: terminal modes after exit: $(flags)"
+  grep -q '"plantId": "grass"' "$work/$signal"/velmora-state-*.json || fail "SIG$signal: the planting was not saved"
+done
 echo "play_in_tmux: every step passed"
