@@ -196,6 +196,23 @@ TEST_F(AppTest, RepaintsOnlyWhatChanged) {
   EXPECT_TRUE(garden.painted.isEmpty());
 }
 
+// When one row of a panel changes and nothing moves, only that row is repainted.
+TEST_F(AppTest, PanelRepaintsOnlyTheRowThatChanged) {
+  GameState& state = app->controller->state();
+  state.inventory.stock.set("grass", 2);
+  state.inventory.stock.set("carrot", 3);
+  app->controller->setView(View::inv);
+  QApplication::processEvents();
+  PanelWidget* panel = app->shell->panelWidget(View::inv);
+  PaintSpy spy(panel);
+  state.inventory.stock.set("carrot", 4);
+  app->controller->notifyListeners();
+  QApplication::processEvents();
+  ASSERT_FALSE(spy.painted.isEmpty());
+  EXPECT_LE(spy.painted.boundingRect().height(), px(32));
+  EXPECT_LT(spy.painted.boundingRect().height(), panel->height() / 2);
+}
+
 // A text drawn from its cached picture has exactly the pixels of the text drawn directly, the
 // first time and from the cache, and keeps what spills out of its box when told not to clip.
 TEST(TextStamp, DrawsTheSamePixelsAsDrawText) {

@@ -165,10 +165,13 @@ void GardenWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  if (event->rect().intersects(QRect(0, 0, px(kRailWidth), height()))) paintRail(p);
+  // The region, not its bounding rectangle: two changed cells at opposite corners must not
+  // repaint every cell between them.
+  const QRegion& dirty = event->region();
+  if (dirty.intersects(QRect(0, 0, px(kRailWidth), height()))) paintRail(p);
   for (const GardenCell& cell : model_.cells) {
     const QRect box = cellRect(cell.index);
-    if (event->rect().intersects(box.adjusted(-px(8), -px(8), px(8), px(8)))) {
+    if (dirty.intersects(box.adjusted(-px(8), -px(8), px(8), px(8)))) {
       paintCell(p, cell, box);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -40,16 +41,33 @@ PanelWidget::PanelWidget(GameController& controller, Builder build, QWidget* par
 void PanelWidget::refresh() {
   PanelView next = build_(controller_);
   if (next == model_) return;
+  // When every element keeps its place (a countdown ticked, a count changed), only the
+  // elements whose content changed are repainted; otherwise the whole panel.
+  const std::vector<Placed> before = layoutItems(model_);
+  const std::vector<Placed> after = layoutItems(next);
+  bool samePlaces = before.size() == after.size();
+  QRegion changed;
+  for (std::size_t i = 0; samePlaces && i < after.size(); ++i) {
+    samePlaces = before[i].box == after[i].box && before[i].part == after[i].part;
+    if (!(*before[i].item == *after[i].item)) changed += after[i].box;
+  }
   model_ = std::move(next);
-  scroll_ = std::clamp(scroll_, 0, std::max(0, contentHeight() - height()));
-  update();
+  const int scroll = std::clamp(scroll_, 0, std::max(0, contentHeight() - height()));
+  if (samePlaces && scroll == scroll_) {
+    update(changed);
+  } else {
+    scroll_ = scroll;
+    update();
+  }
 }
 
-std::vector<PanelWidget::Placed> PanelWidget::layoutItems() const {
+std::vector<PanelWidget::Placed> PanelWidget::layoutItems() const { return layoutItems(model_); }
+
+std::vector<PanelWidget::Placed> PanelWidget::layoutItems(const PanelView& model) const {
   std::vector<Placed> out;
   int y = -scroll_;
   const int w = width();
-  for (const PanelItem& item : model_.items) {
+  for (const PanelItem& item : model.items) {
     switch (item.kind) {
       case PanelItemKind::section: {
         const int h = px(9 * 1.2);
@@ -156,12 +174,13 @@ QRect PanelWidget::rowRect(int k) const {
   return {};
 }
 
-void PanelWidget::paintEvent(QPaintEvent*) {
+void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  const QRegion dirty = event->region() & rect();
   for (const Placed& placed : layoutItems()) {
-    if (!placed.box.intersects(rect())) continue;
+    if (!dirty.intersects(placed.box)) continue;
     const PanelItem& item = *placed.item;
     if (item.kind == PanelItemKind::section) {
       QFont font = monoFont(9);

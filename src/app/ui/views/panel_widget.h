@@ -19,7 +19,7 @@ class PanelWidget final : public QWidget {
   using Builder = std::function<PanelView(GameController&)>;
   PanelWidget(GameController& controller, Builder build, QWidget* parent);
 
-  // Rebuilds the model; repaints only when it changed.
+  // Rebuilds the model; repaints only the elements that changed.
   void refresh();
   const PanelView& model() const { return model_; }
   // The box of the K-th row (0-based, rows only), in widget pixels; empty when there is none.
@@ -39,7 +39,9 @@ class PanelWidget final : public QWidget {
     QRect box;
     int part = -1;  // the sub-tab, card or chip index within the item
   };
+  // Where each element of the shown model, or of `model`, sits at the current scroll.
   std::vector<Placed> layoutItems() const;
+  std::vector<Placed> layoutItems(const PanelView& model) const;
   int contentHeight() const;
   void paintRow(QPainter& p, const PanelRow& row, const QRect& box);
   void paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& box);
