@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "state/json_text.h"
 #include "util/json_literals.h"
 #include "util/text.h"
 
@@ -81,27 +82,49 @@ FilePersistStore::FilePersistStore(std::string file, std::shared_ptr<FileSystem>
   fs_->removeStaleTemporaries(file_);
 }
 
-FilePersistStore::Root FilePersistStore::readRoot() const {
-  Root root;
+void FilePersistStore::readOnce() {
+  if (read_) return;
+  read_ = true;
   FileRead read = fs_->read(file_, kMaxSaveBytes);
-  if (read.status == FileRead::Status::missing) return root;
+  if (read.status == FileRead::Status::missing) return;
   if (read.status != FileRead::Status::ok) {
-    root.unreadable = true;
-    return root;
+    unreadable_ = true;
+    return;
   }
-  if (trimSpace(read.bytes).empty()) return root;  // blank: nothing to lose
+  if (trimSpace(read.bytes).empty()) return;  // blank: nothing to lose
   if (auto parsed = parseRoot(read.bytes)) {
-    root.object = std::move(*parsed);
+    root_ = std::move(*parsed);
+    meta_ = metaOf(root_);
   } else {
-    root.unreadable = true;
+    unreadable_ = true;
   }
-  return root;
 }
 
-void FilePersistStore::writeRoot(const Json& root) const {
+const Json* FilePersistStore::storedGame(Json& parsed) const {
+  auto it = root_.find("game-state");
+  if (it == root_.end()) return nullptr;
+  if (!gameText_) return &*it;
+  parsed = Json::parse(*gameText_, nullptr, /*allow_exceptions=*/false);
+  return &parsed;
+}
+
+void FilePersistStore::writeRoot() const {
+  std::string text;
+  text.reserve((gameText_ ? gameText_->size() : 0) + 256);
+  JsonTextWriter writer(text, 2);
+  writer.beginObject();
+  for (auto it = root_.begin(); it != root_.end(); ++it) {
+    writer.key(it.key());
+    if (gameText_ && it.key() == "game-state") {
+      writer.raw(*gameText_);
+    } else {
+      writer.tree(it.value());
+    }
+  }
+  writer.endObject();
   const std::string folder = std::filesystem::path(file_).parent_path().string();
   if (!folder.empty()) fs_->createDirectories(folder);
-  fs_->writeAtomic(file_, root.dump(2, ' ', false, Json::error_handler_t::replace));
+  fs_->writeAtomic(file_, text);
 }
 
 std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
@@ -146,63 +169,70 @@ std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
 
 std::optional<GameState> FilePersistStore::loadGameState() {
   if (memory_) return memory_->loadGameState();
+  readOnce();
   chain_.drain();
-  const Root root = readRoot();
-  if (root.unreadable) {
+  if (unreadable_) {
+    unreadable_ = false;  // kept aside now, and written over by the next write
     keepAside(/*move=*/true, Json::object());
     return std::nullopt;
   }
-  const Json meta = metaOf(root.object);
-  auto it = root.object.find("game-state");
-  if (it == root.object.end()) {
+  Json parsed;
+  const Json* game = storedGame(parsed);
+  if (!game) {
     // A damaged key leaves the game under another name: keep the file before it is replaced.
-    if (holdsMoreThanMeta(root.object)) keepAside(/*move=*/false, meta);
+    if (holdsMoreThanMeta(root_)) keepAside(/*move=*/false, meta_);
     return std::nullopt;
   }
   std::optional<GameState> state;
-  if (it->is_object()) state = parseState(*it, clock_());
-  if (!state) keepAside(/*move=*/false, meta);
+  if (game->is_object()) state = parseState(*game, clock_());
+  if (!state) keepAside(/*move=*/false, meta_);
   return state;
 }
 
 Json FilePersistStore::loadMeta() {
   if (memory_) return memory_->loadMeta();
-  return metaOf(readRoot().object);
+  readOnce();
+  return meta_;
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
   if (memory_) return memory_->saveGameState(state);
-  return queueWrite([this, game = serializeGameState(state)]() mutable {
-    Root root = readRoot();
-    root.object["game-state"] = std::move(game);
-    writeRoot(root.object);
-  });
+  readOnce();
+  return queueWrite(
+      [this, text = gameStateText(state, 2, 1)]() mutable {
+        gameText_ = std::move(text);
+        root_["game-state"] = nullptr;  // its place in the root; the text stands there
+        writeRoot();
+      },
+      /*latest=*/true);
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
   if (memory_) return memory_->saveMeta(meta);
+  readOnce();
+  meta_ = meta.is_object() ? meta : Json::object();
   return queueWrite([this, meta] {
-    Root root = readRoot();
-    root.object["meta"] = meta;
-    writeRoot(root.object);
+    root_["meta"] = meta;
+    writeRoot();
   });
 }
 
 Completion FilePersistStore::wipeGameState() {
   if (memory_) return memory_->wipeGameState();
+  readOnce();
   return queueWrite([this] {
-    Root root = readRoot();
-    root.object.erase("game-state");
-    if (root.object.empty()) {
+    root_.erase("game-state");
+    gameText_.reset();
+    if (root_.empty()) {
       fs_->remove(file_);
     } else {
-      writeRoot(root.object);
+      writeRoot();
     }
   });
 }
 
-Completion FilePersistStore::queueWrite(std::function<void()> write) {
-  return chain_.enqueue([this, write = std::move(write)] {
+Completion FilePersistStore::queueWrite(std::function<void()> write, bool latest) {
+  auto recorded = [this, write = std::move(write)] {
     try {
       write();
     } catch (const std::exception& error) {
@@ -213,7 +243,8 @@ Completion FilePersistStore::queueWrite(std::function<void()> write) {
       throw;
     }
     recordWrite(std::nullopt);
-  });
+  };
+  return latest ? chain_.enqueueLatest(std::move(recorded)) : chain_.enqueue(std::move(recorded));
 }
 
 void FilePersistStore::recordWrite(std::optional<std::string> error) {

@@ -1,5 +1,9 @@
 // The save file store: one JSON root holding "game-state" and "meta", replaced atomically on
-// every write by one writer thread, in call order. Root members it does not know survive.
+// every write by one writer thread, in call order. The file is read once, at the first use of
+// the store; from then on the store keeps the root in memory, so root members it does not know
+// survive every write without the file being read again. Saves of the game coalesce: a save
+// still queued behind the write in progress is replaced by a newer one, so a burst costs two
+// writes at most and the newest game always reaches the disk.
 #pragma once
 
 #include <functional>
@@ -47,12 +51,12 @@ class FilePersistStore final : public PersistStore {
   const std::string& file() const { return file_; }
 
  private:
-  struct Root {
-    Json object = Json::object();
-    bool unreadable = false;  // the file exists but could not be read as an object
-  };
-  Root readRoot() const;
-  void writeRoot(const Json& root) const;
+  // Reads the file into root_ once, on the caller's thread before anything is queued.
+  void readOnce();
+  // The stored game's object: the newest saved text parsed, or the file's member.
+  const Json* storedGame(Json& parsed) const;
+  // Writes root_ with the newest game text in the game's place.
+  void writeRoot() const;
   // Keeps the save file beside itself under a free name: moved when `move` (a refused move
   // falls back to a copy), else copied. On failure the store goes to memory, keeping `meta`.
   void keepAside(bool move, const Json& meta);
@@ -60,13 +64,22 @@ class FilePersistStore final : public PersistStore {
   std::optional<std::string> tryKeepAside(bool move) const;
   // Queues `write` on the chain; its success or failure is recorded before its completion
   // finishes, and a failure still reaches the completion.
-  Completion queueWrite(std::function<void()> write);
+  // A `latest` write replaces one still queued behind the write in progress (see WriteChain).
+  Completion queueWrite(std::function<void()> write, bool latest = false);
   // Records a finished write: none when it succeeded, else why it failed.
   void recordWrite(std::optional<std::string> error);
 
   std::string file_;
   std::shared_ptr<FileSystem> fs_;
   Clock clock_;
+  bool read_ = false;           // the file has been read into root_
+  bool unreadable_ = false;     // ... but it exists and could not be read as an object
+  Json meta_ = Json::object();  // the settings record as the caller last stored it
+  // The root as written next: every member in the file's order. Once a game has been saved,
+  // the game's member holds null and gameText_ its text (laid out one level deep). Set by
+  // readOnce, then touched by the writer thread only (and by the caller after a drain).
+  Json root_ = Json::object();
+  std::optional<std::string> gameText_;
   mutable std::mutex failuresMutex_;  // guards failures_: written by the writer thread
   WriteFailures failures_;
   // Set when the save file could not be kept aside: from then on every operation works on

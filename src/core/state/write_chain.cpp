@@ -14,11 +14,26 @@ WriteChain::~WriteChain() {
 }
 
 std::shared_future<void> WriteChain::enqueue(std::function<void()> operation) {
-  std::packaged_task<void()> task(std::move(operation));
-  std::shared_future<void> done = task.get_future().share();
+  return push(std::move(operation), false);
+}
+
+std::shared_future<void> WriteChain::enqueueLatest(std::function<void()> operation) {
+  return push(std::move(operation), true);
+}
+
+std::shared_future<void> WriteChain::push(std::function<void()> operation, bool replaceable) {
+  std::shared_future<void> done;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(task));
+    if (replaceable && !queue_.empty() && queue_.back().replaceable) {
+      queue_.back().operation = std::move(operation);
+      return queue_.back().future;
+    }
+    Entry& entry = queue_.emplace_back();
+    entry.operation = std::move(operation);
+    entry.future = entry.done.get_future().share();
+    entry.replaceable = replaceable;
+    done = entry.future;
   }
   wake_.notify_one();
   return done;
@@ -34,11 +49,17 @@ void WriteChain::run() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, and nothing left to write
-    std::packaged_task<void()> task = std::move(queue_.front());
+    Entry entry = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    task();  // a failure is stored in the task's future
+    try {
+      entry.operation();
+      entry.done.set_value();
+    } catch (...) {
+      entry.done.set_exception(std::current_exception());
+    }
+    entry = Entry();  // the operation's captures are released outside the lock
     lock.lock();
     busy_ = false;
     if (queue_.empty()) idle_.notify_all();
