@@ -8,12 +8,18 @@
 #include "sim/sim_options.h"
 
 int main(int argc, char** argv) {
+  // Unsynchronised streams buffer whole batches: the output is flushed once the input read
+  // so far is used up, before the next read that could wait.
+  std::ios::sync_with_stdio(false);
   velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
   velmora::Sim sim(*commandLine.options, std::cout);
   std::string line;
-  while (std::getline(std::cin, line)) sim.handleLine(line);
+  while (std::getline(std::cin, line)) {
+    sim.handleLine(line);
+    if (std::cin.rdbuf()->in_avail() <= 0) sim.endBatch();
+  }
   sim.finish();
   return 0;
 }
