@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // Unsynchronised streams buffer whole batches: the output is flushed once the input read
   // so far is used up, before the next read that could wait.
   std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
