@@ -12,6 +12,7 @@
 #include "commands/commands.h"
 #include "game/default_state.h"
 #include "memory_file_system.h"
+#include "state/backups.h"
 #include "state/bind_persistence.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
@@ -73,9 +74,12 @@ class FileStoreTest : public ::testing::Test {
     return s.str();
   }
   Json root() const { return Json::parse(readFile()); }
+  // The files beside the save (the backups folder is the backups tests' concern).
   std::vector<std::string> filesBeside() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename() != "backups") names.push_back(e.path().filename());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -366,8 +370,10 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
     for (int n : c.taken) {
       EXPECT_EQ(d.fs->get(DamagedSave::aside(n)), "older aside " + std::to_string(n));
     }
-    const std::size_t files = 1 + c.taken.size() + (c.kept ? 1 : 0);
+    // The save, the older asides, the new aside, and the new game's first backup.
+    const std::size_t files = 1 + c.taken.size() + (c.kept ? 1 : 0) + 1;
     EXPECT_EQ(d.fs->files().size(), files);
+    EXPECT_EQ(listBackups(*d.fs, DamagedSave::kFile).size(), 1u);
     if (c.kept) {
       EXPECT_EQ(d.fs->get(DamagedSave::aside(*c.kept)), c.content);
     }

@@ -101,6 +101,25 @@ TEST(WriteChain, LatestOperationsQueuedBehindAHeldOneCoalesceButKeepOrderAroundO
   EXPECT_EQ(wipe.wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
+TEST(WriteChain, LatestOperationsOfAnotherGroupDoNotReplaceEachOther) {
+  WriteChain chain;
+  Gate gate;
+  std::vector<std::string> ran;
+  chain.enqueue(gate.holdingOperation());
+  gate.entered.get_future().wait();
+  const auto latest = [&](const char* name, std::int64_t group) {
+    chain.enqueueLatest([&ran, name] { ran.push_back(name); }, group);
+  };
+  latest("a1", 1);
+  latest("a2", 1);
+  latest("b1", 2);
+  latest("b2", 2);
+  latest("a3", 1);
+  gate.open.set_value();
+  chain.drain();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a2", "b2", "a3"}));
+}
+
 TEST(WriteChain, ALatestOperationNeverReplacesOneThatStarted) {
   WriteChain chain;
   Gate gate;

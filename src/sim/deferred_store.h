@@ -31,6 +31,7 @@ class DeferredSaveStore final : public PersistStore {
   std::optional<std::string> memoryOnlyReason() const override {
     return below_->memoryOnlyReason();
   }
+  std::optional<Backup> loadedBackup() const override { return below_->loadedBackup(); }
 
  private:
   std::unique_ptr<PersistStore> below_;

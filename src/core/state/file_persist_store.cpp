@@ -1,5 +1,6 @@
 #include "state/file_persist_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -85,6 +86,9 @@ FilePersistStore::FilePersistStore(std::string file, std::shared_ptr<FileSystem>
 void FilePersistStore::readOnce() {
   if (read_) return;
   read_ = true;
+  for (const Backup& backup : listBackups(*fs_, file_)) backupTimes_.push_back(backup.savedAt);
+  std::reverse(backupTimes_.begin(), backupTimes_.end());
+  removeStaleBackupTemporaries();
   FileRead read = fs_->read(file_, kMaxSaveBytes);
   if (read.status == FileRead::Status::missing) return;
   if (read.status != FileRead::Status::ok) {
@@ -108,7 +112,7 @@ const Json* FilePersistStore::storedGame(Json& parsed) const {
   return &parsed;
 }
 
-void FilePersistStore::writeRoot() const {
+std::string FilePersistStore::writeRoot() const {
   std::string text;
   text.reserve((gameText_ ? gameText_->size() : 0) + 256);
   JsonTextWriter writer(text, 2);
@@ -125,6 +129,41 @@ void FilePersistStore::writeRoot() const {
   const std::string folder = std::filesystem::path(file_).parent_path().string();
   if (!folder.empty()) fs_->createDirectories(folder);
   fs_->writeAtomic(file_, text);
+  return text;
+}
+
+void FilePersistStore::removeStaleBackupTemporaries() {
+  const std::string folder = backupFolder(file_);
+  for (const std::string& name : fs_->list(folder)) {
+    if (name.find(".json.tmp-") == std::string::npos) continue;
+    try {
+      fs_->remove(folder + "/" + name);
+    } catch (const std::exception&) {
+      // Left for the next start.
+    }
+  }
+}
+
+void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
+  const std::int64_t hour = backupHour(savedAt);
+  for (std::int64_t time : backupTimes_) {
+    if (backupHour(time) == hour) return;
+  }
+  try {
+    fs_->createDirectories(backupFolder(file_));
+    fs_->writeAtomic(backupPath(file_, savedAt), text);
+  } catch (const std::exception&) {
+    return;  // the save itself was written; the next save in this hour tries again
+  }
+  backupTimes_.insert(std::upper_bound(backupTimes_.begin(), backupTimes_.end(), savedAt), savedAt);
+  while (backupTimes_.size() > kBackupsKept) {
+    try {
+      fs_->remove(backupPath(file_, backupTimes_.front()));
+    } catch (const std::exception&) {
+      // An old backup that stays costs only space; it is tried again at the next start.
+    }
+    backupTimes_.erase(backupTimes_.begin());
+  }
 }
 
 std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
@@ -171,6 +210,15 @@ std::optional<GameState> FilePersistStore::loadGameState() {
   if (memory_) return memory_->loadGameState();
   readOnce();
   chain_.drain();
+  bool damaged = false;
+  std::optional<GameState> state = loadSave(damaged);
+  if (!state && damaged) state = loadNewestBackup();
+  backupsOn_ = !memory_;
+  return state;
+}
+
+std::optional<GameState> FilePersistStore::loadSave(bool& damaged) {
+  damaged = true;
   if (unreadable_) {
     unreadable_ = false;  // kept aside now, and written over by the next write
     keepAside(/*move=*/true, Json::object());
@@ -180,13 +228,31 @@ std::optional<GameState> FilePersistStore::loadGameState() {
   const Json* game = storedGame(parsed);
   if (!game) {
     // A damaged key leaves the game under another name: keep the file before it is replaced.
-    if (holdsMoreThanMeta(root_)) keepAside(/*move=*/false, meta_);
+    damaged = holdsMoreThanMeta(root_);
+    if (damaged) keepAside(/*move=*/false, meta_);
     return std::nullopt;
   }
   std::optional<GameState> state;
   if (game->is_object()) state = parseState(*game, clock_());
-  if (!state) keepAside(/*move=*/false, meta_);
+  damaged = !state;
+  if (damaged) keepAside(/*move=*/false, meta_);
   return state;
+}
+
+std::optional<GameState> FilePersistStore::loadNewestBackup() {
+  for (const Backup& backup : listBackups(*fs_, file_)) {
+    std::optional<BackupGame> game = readBackup(*fs_, backup.path, clock_());
+    if (!game) continue;
+    loadedBackup_ = backup;
+    if (!memory_) {
+      // The save holds a whole game again at once; its other members stay as they were.
+      root_["game-state"] = std::move(game->root["game-state"]);
+      gameText_.reset();
+      queueWrite([this] { writeRoot(); });
+    }
+    return std::move(game->state);
+  }
+  return std::nullopt;
 }
 
 Json FilePersistStore::loadMeta() {
@@ -198,13 +264,16 @@ Json FilePersistStore::loadMeta() {
 Completion FilePersistStore::saveGameState(const GameState& state) {
   if (memory_) return memory_->saveGameState(state);
   readOnce();
+  const std::int64_t savedAt = clock_();
+  // Saves coalesce within an hour of the clock only, so each hour keeps a save to back up.
   return queueWrite(
-      [this, text = gameStateText(state, 2, 1)]() mutable {
+      [this, text = gameStateText(state, 2, 1), savedAt, backup = backupsOn_]() mutable {
         gameText_ = std::move(text);
         root_["game-state"] = nullptr;  // its place in the root; the text stands there
-        writeRoot();
+        const std::string written = writeRoot();
+        if (backup) backUp(written, savedAt);
       },
-      /*latest=*/true);
+      backupHour(savedAt));
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
@@ -231,7 +300,8 @@ Completion FilePersistStore::wipeGameState() {
   });
 }
 
-Completion FilePersistStore::queueWrite(std::function<void()> write, bool latest) {
+Completion FilePersistStore::queueWrite(std::function<void()> write,
+                                        std::optional<std::int64_t> latestGroup) {
   auto recorded = [this, write = std::move(write)] {
     try {
       write();
@@ -244,7 +314,8 @@ Completion FilePersistStore::queueWrite(std::function<void()> write, bool latest
     }
     recordWrite(std::nullopt);
   };
-  return latest ? chain_.enqueueLatest(std::move(recorded)) : chain_.enqueue(std::move(recorded));
+  return latestGroup ? chain_.enqueueLatest(std::move(recorded), *latestGroup)
+                     : chain_.enqueue(std::move(recorded));
 }
 
 void FilePersistStore::recordWrite(std::optional<std::string> error) {

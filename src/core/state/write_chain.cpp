@@ -14,25 +14,27 @@ WriteChain::~WriteChain() {
 }
 
 std::shared_future<void> WriteChain::enqueue(std::function<void()> operation) {
-  return push(std::move(operation), false);
+  return push(std::move(operation), std::nullopt);
 }
 
-std::shared_future<void> WriteChain::enqueueLatest(std::function<void()> operation) {
-  return push(std::move(operation), true);
+std::shared_future<void> WriteChain::enqueueLatest(std::function<void()> operation,
+                                                   std::int64_t group) {
+  return push(std::move(operation), group);
 }
 
-std::shared_future<void> WriteChain::push(std::function<void()> operation, bool replaceable) {
+std::shared_future<void> WriteChain::push(std::function<void()> operation,
+                                          std::optional<std::int64_t> group) {
   std::shared_future<void> done;
   {
     std::lock_guard lock(mutex_);
-    if (replaceable && !queue_.empty() && queue_.back().replaceable) {
+    if (group && !queue_.empty() && queue_.back().group == group) {
       queue_.back().operation = std::move(operation);
       return queue_.back().future;
     }
     Entry& entry = queue_.emplace_back();
     entry.operation = std::move(operation);
     entry.future = entry.done.get_future().share();
-    entry.replaceable = replaceable;
+    entry.group = group;
     done = entry.future;
   }
   wake_.notify_one();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace velmora {
@@ -21,11 +23,12 @@ class WriteChain {
 
   // Queues `operation`; the future finishes when it has run, holding its failure if it threw.
   std::shared_future<void> enqueue(std::function<void()> operation);
-  // As enqueue, for an operation that makes any earlier one of its kind needless: when the
-  // operation queued last is one of those and has not started, `operation` takes its place
-  // (so a burst runs once, and the queue stays short) and both callers' futures finish when
-  // it has run. Operations queued in between keep their order around it.
-  std::shared_future<void> enqueueLatest(std::function<void()> operation);
+  // As enqueue, for an operation that makes any earlier one of its `group` needless: when the
+  // operation queued last was queued by enqueueLatest with the same group and has not
+  // started, `operation` takes its place (so a burst runs once, and the queue stays short)
+  // and both callers' futures finish when it has run. Operations queued in between keep
+  // their order around it.
+  std::shared_future<void> enqueueLatest(std::function<void()> operation, std::int64_t group = 0);
   // Waits until everything queued so far has run.
   void drain();
 
@@ -34,9 +37,9 @@ class WriteChain {
     std::function<void()> operation;
     std::promise<void> done;
     std::shared_future<void> future;
-    bool replaceable = false;
+    std::optional<std::int64_t> group;  // set for an operation queued by enqueueLatest
   };
-  std::shared_future<void> push(std::function<void()> operation, bool replaceable);
+  std::shared_future<void> push(std::function<void()> operation, std::optional<std::int64_t> group);
   void run();
 
   std::mutex mutex_;
