@@ -19,6 +19,9 @@ struct SimOptions {
   std::optional<std::int64_t> now;
   std::optional<std::uint64_t> seed;
   std::string platformLang = "en";
+  // --restore [N]: list the backups of the save in dataDir, or make backup N the save.
+  bool restore = false;
+  std::optional<std::int64_t> restoreNumber;
 };
 
 class Sim {
