@@ -160,7 +160,7 @@ void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
     try {
       fs_->remove(backupPath(file_, backupTimes_.front()));
     } catch (const std::exception&) {
-      // An old backup that stays costs only space; it is tried again at the next start.
+      // An old backup that stays costs only space; it goes with the next backup written.
     }
     backupTimes_.erase(backupTimes_.begin());
   }
