@@ -1,10 +1,12 @@
-// Save costs: serialising a game, reading it back, and the UI thread's share of one save.
+// Save costs: serialising a game, reading it back, the UI thread's share of one save, one
+// durable save and a burst of saves.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "game/default_state.h"
+#include "game/soil.h"
 #include "state/file_persist_store.h"
 #include "state/game_state_json.h"
 
@@ -27,20 +29,53 @@ GameState sampleGame() {
   return state;
 }
 
-void BM_Serialize(benchmark::State& bench) {
-  const GameState state = sampleGame();
-  for (auto _ : bench) benchmark::DoNotOptimize(serializeGameState(state));
+// A busy 32-plot game: every plot planted or blocked, burners cooking, customers waiting.
+GameState busyGame() {
+  Random random(9);
+  GameState state = createDefaultState(kNow, random);
+  state.slots.resize(32, makeEmptyPlot("loam", "fresh", kNow));
+  for (int i = 0; i < 32; ++i) {
+    if (state.slots[i].type != SlotType::empty) continue;
+    state.slots[i] =
+        PlotSlot::plant({.moodAt = kNow,
+                         .moodId = "fresh",
+                         .plantId = i % 2 ? "carrot" : "coconut",
+                         .plantedAt = kNow + i,
+                         .soilId = state.slots[i].soilId,
+                         .waters = i % 3,
+                         .pest = i % 5 == 0,
+                         .shooUntil = i % 5 == 0 ? std::optional(kNow) : std::nullopt});
+  }
+  state.kitchen.burners = {BurnerJob{"salad", kNow, kNow + 9000, false, std::nullopt},
+                           BurnerJob{"soup", kNow, kNow + 5, true, true}, std::nullopt};
+  for (int i = 0; i < 3; ++i) {
+    state.kitchen.counter.customers.push_back(
+        Customer{"c-" + std::to_string(i), "👵", "Zofia Łęcka", "salad", 2, 40, kNow, kNow + i});
+  }
+  for (const char* id : {"carrot", "coconut", "grass", "clover"}) state.inventory.stock.set(id, 7);
+  state.inventory.items.set("watercan", 2);
+  state.inventory.pantry.set("salad", 3);
+  state.upgrades.set("fieldrow", 1);
+  state.upgrades.set("cookskill", 2);
+  return state;
 }
-BENCHMARK(BM_Serialize);
 
+// The save file's text of the game, as the file store makes it on the UI thread.
+void BM_SerializeBusyGame(benchmark::State& bench) {
+  const GameState state = busyGame();
+  for (auto _ : bench) benchmark::DoNotOptimize(gameStateText(state, 2, 1));
+}
+BENCHMARK(BM_SerializeBusyGame);
+
+// The same text for the smaller sample game.
 void BM_SerializeToText(benchmark::State& bench) {
   const GameState state = sampleGame();
-  for (auto _ : bench) benchmark::DoNotOptimize(serializeGameState(state).dump(2));
+  for (auto _ : bench) benchmark::DoNotOptimize(gameStateText(state, 2, 1));
 }
 BENCHMARK(BM_SerializeToText);
 
 void BM_ParseText(benchmark::State& bench) {
-  const std::string text = Json{{"game-state", serializeGameState(sampleGame())}}.dump(2);
+  const std::string text = "{\n  \"game-state\": " + gameStateText(sampleGame(), 2, 1) + "\n}";
   for (auto _ : bench) {
     auto root = parseRoot(text);
     benchmark::DoNotOptimize(parseState((*root)["game-state"], kNow));
@@ -80,6 +115,27 @@ void BM_DurableSave(benchmark::State& bench) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableSave)->Iterations(100);
+
+// A burst of 1,000 saves of a changing busy game through the file store, until the newest is
+// on disk: the saves coalesce behind the write in progress.
+void BM_SaveBurst1000(benchmark::State& bench) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-bench-b-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    FilePersistStore store((dir / kSaveFileName).string(), realFileSystem());
+    GameState state = busyGame();
+    for (auto _ : bench) {
+      for (int i = 0; i < 1000; ++i) {
+        ++state.credits;
+        store.saveGameState(state);
+      }
+      store.drain();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveBurst1000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/default_state.h"
 #include "game/soil.h"
 #include "state/file_persist_store.h"
@@ -56,6 +58,211 @@ GameState richGame() {
   return state;
 }
 
+// The reference layout: the game built as an ordered JSON tree, member by member, as the save
+// format is defined. The text writer must give the bytes this tree dumps.
+Json treeOfBag(const Bag& bag) {
+  Json out = Json::object();
+  for (const auto& [id, count] : bag) out[id] = count;
+  return out;
+}
+
+Json treeOfPlot(const PlotSlot& slot) {
+  Json out = Json::object();
+  out["type"] = std::string(slotTypeName(slot.type));
+  out["soilId"] = slot.soilId;
+  out["moodId"] = slot.moodId;
+  out["moodAt"] = slot.moodAt;
+  if (slot.type == SlotType::plant) {
+    out["plantId"] = slot.plantId ? Json(*slot.plantId) : Json(nullptr);
+    out["plantedAt"] = slot.plantedAt ? Json(*slot.plantedAt) : Json(nullptr);
+    out["waters"] = slot.waters;
+    out["fert"] = slot.fert;
+    out["pest"] = slot.pest;
+    if (slot.shooUntil) out["shooUntil"] = *slot.shooUntil;
+    if (slot.shooYieldPenalty) out["shooYieldPenalty"] = true;
+  } else if (slot.type == SlotType::obstacle) {
+    out["obstacleId"] = slot.obstacleId ? Json(*slot.obstacleId) : Json(nullptr);
+  }
+  return out;
+}
+
+Json treeOfKitchen(const KitchenState& kitchen) {
+  Json burners = Json::array();
+  for (const auto& job : kitchen.burners) {
+    if (!job) {
+      burners.push_back(nullptr);
+      continue;
+    }
+    Json b = Json::object();
+    b["recipeId"] = job->recipeId;
+    b["startedAt"] = job->startedAt;
+    b["readyAt"] = job->readyAt;
+    b["notified"] = job->notified;
+    b["succeeded"] = job->succeeded ? Json(*job->succeeded) : Json(nullptr);
+    burners.push_back(std::move(b));
+  }
+  Json customers = Json::array();
+  for (const Customer& c : kitchen.counter.customers) {
+    Json j = Json::object();
+    j["id"] = c.id;
+    j["face"] = c.face;
+    j["name"] = c.name;
+    j["recipeId"] = c.recipeId;
+    j["qty"] = c.qty;
+    j["pay"] = c.pay;
+    j["arrivedAt"] = c.arrivedAt;
+    j["leavesAt"] = c.leavesAt;
+    customers.push_back(std::move(j));
+  }
+  Json counter = Json::object();
+  counter["customers"] = std::move(customers);
+  counter["nextAt"] = kitchen.counter.nextAt;
+  Json out = Json::object();
+  out["burners"] = std::move(burners);
+  out["counter"] = std::move(counter);
+  return out;
+}
+
+Json treeOfQuest(const std::optional<QuestState>& quest) {
+  if (!quest) return nullptr;
+  Json out = Json::object();
+  out["type"] = quest->type;
+  out["plantId"] = quest->plantId ? Json(*quest->plantId) : Json(nullptr);
+  out["need"] = quest->need;
+  out["reward"] = quest->reward;
+  out["xpReward"] = quest->xpReward;
+  out["label"] = quest->label;
+  out["progress"] = quest->progress;
+  out["id"] = quest->id;
+  return out;
+}
+
+Json treeOf(const GameState& state) {
+  Json out = Json::object();
+  out["credits"] = state.credits;
+  Json slots = Json::array();
+  for (const PlotSlot& slot : state.slots) slots.push_back(treeOfPlot(slot));
+  out["slots"] = std::move(slots);
+  Json inventory = Json::object();
+  inventory["stock"] = treeOfBag(state.inventory.stock);
+  inventory["items"] = treeOfBag(state.inventory.items);
+  inventory["pantry"] = treeOfBag(state.inventory.pantry);
+  out["inventory"] = std::move(inventory);
+  out["harvested"] = state.harvested;
+  out["farmXp"] = state.farmXp ? Json(*state.farmXp) : Json(nullptr);
+  out["dug"] = state.dug;
+  out["kitchen"] = treeOfKitchen(state.kitchen);
+  Json weather = Json::object();
+  weather["id"] = state.weather.id;
+  weather["since"] = state.weather.since;
+  weather["nextAt"] = state.weather.nextAt;
+  weather["forecast"] = state.weather.forecast;
+  out["weather"] = std::move(weather);
+  out["quest"] = treeOfQuest(state.quest);
+  const GameStats& s = state.stats;
+  out["stats"] = Json{{"watered", s.watered},
+                      {"pestsCleared", s.pestsCleared},
+                      {"sold", s.sold},
+                      {"cooked", s.cooked},
+                      {"burned", s.burned},
+                      {"served", s.served},
+                      {"leftHungry", s.leftHungry}};
+  out["lastPestCheck"] = state.lastPestCheck;
+  out["upgrades"] = treeOfBag(state.upgrades);
+  out["kitchenRep"] = state.kitchenRep;
+  out["lastActiveAt"] = state.lastActiveAt;
+  out["questReadyAt"] = state.questReadyAt;
+  return out;
+}
+
+std::string dumped(const Json& value, int indent) {
+  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// A 32-plot garden with every kind of plot, and every burner and counter shape in the kitchen.
+GameState busyGame() {
+  GameState state = richGame();
+  Random random(6);
+  state.slots.resize(32, makeEmptyPlot("sand", "tired", kNow - 7));
+  for (int i = 6; i < 32; ++i) {
+    if (i % 4 == 0) {
+      state.slots[i] = PlotSlot::obstacle("loam", "fresh", kNow + i, i % 8 ? "stone" : "beehive");
+    } else if (i % 4 != 3) {
+      state.slots[i] = PlotSlot::plant(
+          {.moodAt = kNow - i,
+           .moodId = "fresh",
+           .plantId = i % 2 ? "carrot" : "coconut",
+           .plantedAt = kNow - 1000 * i,
+           .soilId = "rich",
+           .waters = i % 3,
+           .fert = i % 5 == 0,
+           .pest = i % 7 == 0,
+           .shooUntil = i % 7 == 0 ? std::optional<std::int64_t>(kNow) : std::nullopt});
+    }
+  }
+  state.slots[7].plantId.reset();
+  state.slots[7].plantedAt.reset();
+  state.slots[8].obstacleId.reset();
+  state.kitchen.burners.push_back(BurnerJob{"salad", kNow, kNow + 5, false, true});
+  for (int i = 0; i < 4; ++i) {
+    state.kitchen.counter.customers.push_back(Customer{"c-" + std::to_string(i + 2), "🧔", "Rye",
+                                                       "soup", i + 1, 10 * i, kNow, kNow + i});
+  }
+  state.upgrades.set("hive", 3);
+  return state;
+}
+
+// Texts the writer must escape exactly as the tree's dump does.
+GameState oddStrings() {
+  GameState state = richGame();
+  const std::string odd[] = {
+      "quote \" and backslash \\ and slash /",
+      std::string("controls \b\f\n\r\t \x01\x1f\x7f end") + std::string(1, '\0') + "nul",
+      "emoji 🧑‍🌾👵🏽 ☀️ Zażółć gęślą jaźń",
+      "bad \xff lead, \xc3 cut, \xe2\x82 cut short, \xed\xa0\x80 surrogate",
+      "overlong \xc0\xaf and \xe0\x80\xaf, too high \xf4\x90\x80\x80, stray \x80\xbf",
+      "ends cut \xf0\x9f\x8d",
+      "",
+  };
+  state.kitchen.counter.customers.clear();
+  for (const std::string& text : odd) {
+    state.kitchen.counter.customers.push_back(Customer{text, text, text, text, 1, 1, kNow, kNow});
+    state.inventory.stock.set(text.empty() ? "x" : text, 1);
+  }
+  state.quest->label = odd[1];
+  state.quest->plantId = odd[3];
+  state.weather.forecast = {odd[0], odd[2], odd[4]};
+  state.slots[3].soilId = odd[3];
+  state.slots[5].obstacleId = odd[5];
+  return state;
+}
+
+// Every number at the ends of its range.
+GameState extremeNumbers() {
+  GameState state = busyGame();
+  const std::int64_t ends[] = {kInt64Min, kInt64Max, -1, 0};
+  int k = 0;
+  const auto next = [&] { return ends[k++ % 4]; };
+  state.credits = next();
+  state.harvested = next();
+  state.farmXp = next();
+  state.dug = next();
+  state.kitchenRep = next();
+  state.lastPestCheck = next();
+  state.lastActiveAt = next();
+  state.questReadyAt = next();
+  state.stats = GameStats{next(), next(), next(), next(), next(), next(), next()};
+  state.slots[3].waters = std::numeric_limits<int>::min();
+  state.slots[4].waters = std::numeric_limits<int>::max();
+  state.slots[3].moodAt = kInt64Min;
+  state.slots[3].shooUntil = kInt64Max;
+  state.inventory.stock.set("carrot", kInt64Max);
+  state.kitchen.counter.customers[0].pay = kInt64Min;
+  state.kitchen.counter.nextAt = kInt64Max;
+  state.weather.since = kInt64Min;
+  return state;
+}
+
 Json plotsOf(std::size_t n) {
   Json slots = Json::array();
   for (std::size_t i = 0; i < n; ++i) slots.push_back(Json::object());
@@ -92,6 +299,47 @@ TEST(GameStateJson, WritesMembersInOrderAndPlotsWithTheirOwnMembers) {
             (std::vector<std::string>{"type", "soilId", "moodId", "moodAt", "obstacleId"}));
   // Non-ASCII text is written as itself.
   EXPECT_NE(written.dump(2, ' ', false).find("Zofia Łęcka"), std::string::npos);
+}
+
+TEST(GameStateJson, TextIsByteForByteTheTreesDump) {
+  GameState empty;
+  empty.kitchen.burners.clear();
+  empty.weather.forecast.clear();
+  const struct {
+    const char* name;
+    GameState state;
+  } cases[] = {
+      {"fresh",
+       [] {
+         Random random(1);
+         return createDefaultState(kNow, random);
+       }()},
+      {"rich", richGame()},
+      {"busy 32 plots", busyGame()},
+      {"odd strings", oddStrings()},
+      {"extreme numbers", extremeNumbers()},
+      {"empty lists and no quest", empty},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json tree = treeOf(c.state);
+    EXPECT_EQ(gameStateText(c.state), dumped(tree, -1));
+    EXPECT_EQ(gameStateText(c.state, 2), dumped(tree, 2));
+    EXPECT_EQ(gameStateText(c.state, 0), dumped(tree, 0));
+    // Nested one level deep, as the save file's root holds it.
+    std::string root;
+    JsonTextWriter w(root, 2);
+    w.beginObject();
+    w.key("game-state");
+    w.raw(gameStateText(c.state, 2, 1));
+    w.key("meta");
+    w.tree(Json::parse(R"({"locale": "pl", "list": [1, {"a": []}], "o": {}})"));
+    w.endObject();
+    Json rootTree = Json::object();
+    rootTree["game-state"] = tree;
+    rootTree["meta"] = Json::parse(R"({"locale": "pl", "list": [1, {"a": []}], "o": {}})");
+    EXPECT_EQ(root, dumped(rootTree, 2));
+  }
 }
 
 TEST(GameStateJson, RejectsAFieldThatIsNot24Or32Plots) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -82,6 +83,17 @@ class MemoryFileSystem final : public FileSystem {
   }
   void createDirectories(const std::string&) override {}
   void removeStaleTemporaries(const std::string&) override {}
+  std::vector<std::string> list(const std::string& folder) override {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    const std::string prefix = folder + "/";
+    for (const auto& [path, bytes] : files_) {
+      if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) {
+        names.push_back(path.substr(prefix.size()));
+      }
+    }
+    return names;
+  }
 
  private:
   [[noreturn]] static void fail(std::errc error, const std::string& path) {

@@ -2,14 +2,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "commands/commands.h"
 #include "game/default_state.h"
 #include "memory_file_system.h"
+#include "state/backups.h"
 #include "state/bind_persistence.h"
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
@@ -71,9 +74,12 @@ class FileStoreTest : public ::testing::Test {
     return s.str();
   }
   Json root() const { return Json::parse(readFile()); }
+  // The files beside the save (the backups folder is the backups tests' concern).
   std::vector<std::string> filesBeside() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename() != "backups") names.push_back(e.path().filename());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -364,8 +370,10 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
     for (int n : c.taken) {
       EXPECT_EQ(d.fs->get(DamagedSave::aside(n)), "older aside " + std::to_string(n));
     }
-    const std::size_t files = 1 + c.taken.size() + (c.kept ? 1 : 0);
+    // The save, the older asides, the new aside, and the new game's first backup.
+    const std::size_t files = 1 + c.taken.size() + (c.kept ? 1 : 0) + 1;
     EXPECT_EQ(d.fs->files().size(), files);
+    EXPECT_EQ(listBackups(*d.fs, DamagedSave::kFile).size(), 1u);
     if (c.kept) {
       EXPECT_EQ(d.fs->get(DamagedSave::aside(*c.kept)), c.content);
     }
@@ -419,6 +427,155 @@ TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInM
     EXPECT_EQ(d.fs->files(), (std::map<std::string, std::string>{{DamagedSave::kFile, c.content}}));
     EXPECT_EQ(d.store->writeFailures().count, 0);
   }
+}
+
+// A file system in memory that notes every write and removal of the save in order, counts
+// reads, and can hold the writer thread inside its next write until the test lets it go.
+class HeldFileSystem final : public FileSystem {
+ public:
+  // The next write waits inside writeAtomic until release().
+  void holdNextWrite() {
+    std::lock_guard lock(mutex_);
+    hold_ = true;
+  }
+  void waitUntilHeld() { entered_.get_future().wait(); }
+  void release() { open_.set_value(); }
+  std::vector<std::string> ops() const {
+    std::lock_guard lock(mutex_);
+    return ops_;
+  }
+  int reads() const {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
+  std::string text(const std::string& path) const { return *files_.get(path); }
+  MemoryFileSystem& files() { return files_; }
+
+  FileRead read(const std::string& path, std::size_t maxBytes) override {
+    {
+      std::lock_guard lock(mutex_);
+      ++reads_;
+    }
+    return files_.read(path, maxBytes);
+  }
+  void writeAtomic(const std::string& path, const std::string& bytes) override {
+    bool hold = false;
+    {
+      std::lock_guard lock(mutex_);
+      std::swap(hold, hold_);
+      const Json root = Json::parse(bytes);
+      const auto game = root.find("game-state");
+      ops_.push_back(game == root.end() ? "write without game"
+                                        : "write " + game->at("credits").dump());
+    }
+    if (hold) {
+      entered_.set_value();
+      opened_.wait();
+    }
+    files_.writeAtomic(path, bytes);
+  }
+  void remove(const std::string& path) override {
+    {
+      std::lock_guard lock(mutex_);
+      ops_.push_back("remove");
+    }
+    files_.remove(path);
+  }
+  void writeNew(const std::string& p, const std::string& b) override { files_.writeNew(p, b); }
+  void rename(const std::string& a, const std::string& b) override { files_.rename(a, b); }
+  void copy(const std::string& a, const std::string& b) override { files_.copy(a, b); }
+  void createDirectories(const std::string&) override {}
+  void removeStaleTemporaries(const std::string&) override {}
+
+ private:
+  MemoryFileSystem files_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> ops_;
+  int reads_ = 0;
+  bool hold_ = false;
+  std::promise<void> entered_;
+  std::promise<void> open_;
+  std::shared_future<void> opened_ = open_.get_future().share();
+};
+
+constexpr const char* kHeldFile = "/saves/velmora-state-v11.json";
+
+bool finished(const Completion& done) {
+  return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+TEST(FileStoreWrites, ABurstWhileTheWriterIsHeldWritesTwiceAndEndsWithTheNewestGame) {
+  auto fs = std::make_shared<HeldFileSystem>();
+  FilePersistStore store(kHeldFile, fs, [] { return kNow; });
+  GameState state = velmora::testing::plainGame(kNow);
+  fs->holdNextWrite();
+  store.saveGameState(state);
+  fs->waitUntilHeld();
+  std::vector<Completion> saves;
+  for (int credits = 1; credits <= 1000; ++credits) {
+    state.credits = credits;
+    saves.push_back(store.saveGameState(state));
+  }
+  // A caller that waits for a save that was replaced waits for the newer one's write.
+  EXPECT_FALSE(finished(saves.front()));
+  fs->release();
+  saves.front().get();
+  EXPECT_TRUE(finished(saves.back()));
+  store.drain();
+  EXPECT_EQ(fs->ops(), (std::vector<std::string>{"write 28", "write 1000"}));
+  EXPECT_EQ(Json::parse(fs->text(kHeldFile))["game-state"], serializeGameState(state));
+  EXPECT_EQ(fs->reads(), 1) << "the file is read once, not before each write";
+}
+
+TEST(FileStoreWrites, WipesAndSettingsKeepTheirPlaceBetweenCoalescedSaves) {
+  auto fs = std::make_shared<HeldFileSystem>();
+  FilePersistStore store(kHeldFile, fs, [] { return kNow; });
+  GameState state = velmora::testing::plainGame(kNow);
+  const auto save = [&](int credits) {
+    state.credits = credits;
+    return store.saveGameState(state);
+  };
+  fs->holdNextWrite();
+  save(1);
+  fs->waitUntilHeld();
+  save(2);
+  save(3);
+  Completion wiped = store.wipeGameState();
+  save(4);
+  save(5);
+  store.saveMeta(Json{{"locale", "pl"}});
+  save(6);
+  Completion wipedAgain = store.wipeGameState();
+  EXPECT_FALSE(finished(wiped));
+  fs->release();
+  wipedAgain.get();
+  EXPECT_TRUE(finished(wiped));
+  EXPECT_EQ(fs->ops(), (std::vector<std::string>{"write 1", "write 3", "remove", "write 5",
+                                                 "write 5", "write 6", "write without game"}));
+  EXPECT_EQ(fs->text(kHeldFile), "{\n  \"meta\": {\n    \"locale\": \"pl\"\n  }\n}");
+}
+
+TEST(FileStoreWrites, TheFileIsTheRootsDumpWithUnknownMembersInTheirPlaces) {
+  auto fs = std::make_shared<HeldFileSystem>();
+  const std::string original = R"({"mine": {"x": [1, {"y": "\u00e9\"\n"}], "empty": {}},
+      "game-state": {"slots": 5}, "meta": {"locale": "pl"}, "later": [true, null, -1.5]})";
+  fs->files().put(kHeldFile, original);
+  FilePersistStore store(kHeldFile, fs, [] { return kNow; });
+  GameState state = velmora::testing::plainGame(kNow);
+  state.kitchen.counter.customers.push_back(
+      Customer{"c-1", "👵", "Zofia \"Łęcka\"\t", "soup", 1, 2, kNow, kNow});
+  store.saveGameState(state);
+  store.saveMeta(Json{{"locale", "en"}, {"theme", "dark"}});
+  store.drain();
+
+  Json expected = Json::parse(original);
+  expected["game-state"] = serializeGameState(state);
+  expected["meta"] = Json{{"locale", "en"}, {"theme", "dark"}};
+  EXPECT_EQ(fs->text(kHeldFile), expected.dump(2, ' ', false, Json::error_handler_t::replace));
+  EXPECT_EQ(store.loadMeta(), expected["meta"]);
+  const std::optional<GameState> loaded = store.loadGameState();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->credits, state.credits);
 }
 
 TEST(ResetCommand, WhichArgumentsWipeAtOnce) {

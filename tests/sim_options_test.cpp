@@ -72,6 +72,20 @@ TEST(SimOptions, HelpAndVersionPrintAndEndTheRun) {
   EXPECT_EQ(version.err, "");
 }
 
+TEST(SimOptions, RestoreListsOrTakesOneBackupNumber) {
+  const Parsed list = parse({"--data-dir", "saves", "--restore"});
+  ASSERT_TRUE(list.result.options) << list.err;
+  EXPECT_TRUE(list.result.options->restore);
+  EXPECT_FALSE(list.result.options->restoreNumber);
+
+  const Parsed three = parse({"--restore", "3", "--data-dir", "saves"});
+  ASSERT_TRUE(three.result.options) << three.err;
+  EXPECT_TRUE(three.result.options->restore);
+  EXPECT_EQ(three.result.options->restoreNumber, 3);
+
+  EXPECT_FALSE(parse({}).result.options->restore);
+}
+
 TEST(SimOptions, WrongLinesNameTheProblemWithStatusTwo) {
   const struct {
     std::vector<std::string> args;
@@ -84,6 +98,9 @@ TEST(SimOptions, WrongLinesNameTheProblemWithStatusTwo) {
       {{"--now"}, "--now"},
       {{"--seed", "1", "--frob"}, "--frob"},
       {{"stray"}, "stray"},
+      {{"--data-dir", "d", "3"}, "a backup number goes with --restore"},
+      {{"--restore"}, "--restore: needs --data-dir DIR"},
+      {{"--data-dir", "d", "--restore", "x"}, "--restore: takes a backup number, not 'x'"},
   };
   for (const auto& c : cases) {
     const Parsed run = parse(c.args);

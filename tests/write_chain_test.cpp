@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,65 @@ TEST(WriteChain, DrainWaitsForAHeldOperationAndEverythingQueuedBehindIt) {
   drained.get();
   EXPECT_FALSE(returnedWhileHeld);
   EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(WriteChain, LatestOperationsQueuedBehindAHeldOneCoalesceButKeepOrderAroundOthers) {
+  WriteChain chain;
+  Gate gate;
+  std::vector<std::string> ran;
+  chain.enqueue(gate.holdingOperation());
+  gate.entered.get_future().wait();
+  std::vector<Completion> saves;
+  for (int i = 1; i <= 3; ++i) {
+    saves.push_back(chain.enqueueLatest([&ran, i] { ran.push_back("save " + std::to_string(i)); }));
+  }
+  Completion wipe = chain.enqueue([&ran] { ran.push_back("wipe"); });
+  for (int i = 4; i <= 6; ++i) {
+    saves.push_back(chain.enqueueLatest([&ran, i] { ran.push_back("save " + std::to_string(i)); }));
+  }
+  gate.open.set_value();
+  chain.drain();
+  // The wipe stays between the saves queued before it and those queued after it.
+  EXPECT_EQ(ran, (std::vector<std::string>{"save 3", "wipe", "save 6"}));
+  for (const Completion& done : saves) {
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  }
+  EXPECT_EQ(wipe.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+}
+
+TEST(WriteChain, LatestOperationsOfAnotherGroupDoNotReplaceEachOther) {
+  WriteChain chain;
+  Gate gate;
+  std::vector<std::string> ran;
+  chain.enqueue(gate.holdingOperation());
+  gate.entered.get_future().wait();
+  const auto latest = [&](const char* name, std::int64_t group) {
+    chain.enqueueLatest([&ran, name] { ran.push_back(name); }, group);
+  };
+  latest("a1", 1);
+  latest("a2", 1);
+  latest("b1", 2);
+  latest("b2", 2);
+  latest("a3", 1);
+  gate.open.set_value();
+  chain.drain();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a2", "b2", "a3"}));
+}
+
+TEST(WriteChain, ALatestOperationNeverReplacesOneThatStarted) {
+  WriteChain chain;
+  Gate gate;
+  std::vector<int> ran;
+  Completion held = chain.enqueueLatest([&gate, &ran] {
+    gate.holdingOperation()();
+    ran.push_back(1);
+  });
+  gate.entered.get_future().wait();
+  Completion next = chain.enqueueLatest([&ran] { ran.push_back(2); });
+  gate.open.set_value();
+  next.get();
+  held.get();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 TEST(WriteChain, DrainWithNothingQueuedReturns) {

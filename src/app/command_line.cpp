@@ -11,7 +11,8 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT] "
-    "[--run LINE]... [--help] [--version]";
+    "[--run LINE]... [--help] [--version]\n"
+    "       velmora [--data-dir DIR] --restore [N]";
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -45,12 +46,20 @@ CommandLine readCommandLine(const QStringList& arguments) {
       QStringLiteral("Run LINE as if typed at the prompt before the window shows "
                      "(repeatable; to stage a screenshot)."),
       QStringLiteral("LINE"));
-  parser.addOptions({help, version, dataDir, smoke, screenshot, zoom, run});
+  const QCommandLineOption restore(
+      "restore",
+      QStringLiteral("List the backups of the save and exit; with N, make backup N the save "
+                     "(the current save becomes a backup first)."));
+  parser.addOptions({help, version, dataDir, smoke, screenshot, zoom, run, restore});
+  parser.addPositionalArgument(QStringLiteral("N"),
+                               QStringLiteral("With --restore: the backup to make the save."),
+                               QStringLiteral("[N]"));
 
   if (!parser.parse(arguments)) return wrongLine(parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
-    return wrongLine(
-        QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+  const QStringList positional = parser.positionalArguments();
+  // Only --restore takes an argument: one backup number.
+  if (!positional.isEmpty() && (!parser.isSet(restore) || positional.size() > 1)) {
+    return wrongLine(QStringLiteral("unexpected argument '%1'").arg(positional.constLast()));
   }
   if (parser.isSet(help)) {
     // Without a QApplication the parser cannot know the program's name.
@@ -65,6 +74,15 @@ CommandLine readCommandLine(const QStringList& arguments) {
   if (parser.isSet(screenshot)) launch.screenshot = localPath(parser.value(screenshot));
   if (parser.isSet(zoom)) launch.zoom = parser.value(zoom).toStdString();
   for (const QString& line : parser.values(run)) launch.typed.push_back(line.toStdString());
+  launch.restore = parser.isSet(restore);
+  if (!positional.isEmpty()) {
+    bool ok = false;
+    launch.restoreNumber = positional.constFirst().toLongLong(&ok, 10);
+    if (!ok) {
+      return wrongLine(
+          QStringLiteral("--restore takes a backup number, not '%1'").arg(positional.constFirst()));
+    }
+  }
   launch.smoke = parser.isSet(smoke) || launch.screenshot.has_value();
   if (launch.smoke) {
     // One frame from a quiet game: no network, no world tick.

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct LaunchOptions {
   std::optional<std::string> screenshot;  // save that frame here (implies smoke)
   std::optional<std::string> zoom;        // typed as "zoom PERCENT" before the first frame
   std::vector<std::string> typed;         // each --run LINE, run as if typed, in order
+  bool restore = false;                   // --restore [N]: list the backups, or restore N
+  std::optional<std::int64_t> restoreNumber;
 };
 
 // What the command line asks for: a launch, or, when that is none, `message` printed and an

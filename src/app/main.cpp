@@ -1,5 +1,6 @@
 // velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT] [--run LINE]...
 //         [--help] [--version]
+// velmora [--data-dir DIR] --restore [N]
 // Boots the game before anything is drawn, then shows the window. With --smoke it draws one
 // frame, prints how long start-up and the frame took, and exits. Each --run LINE is run as if
 // typed at the prompt before the window shows (to stage a screenshot).
@@ -12,11 +13,15 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app.h"
 #include "command_line.h"
 #include "platform/file_system.h"
+#include "state/backups.h"
+#include "state/file_persist_store.h"
+#include "state/persist_store_io.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/theme/stealth_theme.h"
@@ -52,6 +57,14 @@ int main(int argc, char** argv) {
     return commandLine.exitStatus;
   }
   const velmora::ui::LaunchOptions& launch = *commandLine.launch;
+  if (launch.restore) {
+    // Lists or restores backups without a window: the game itself must not be running.
+    const std::string folder =
+        launch.app.dataDir.value_or(velmora::supportDir(velmora::processEnv));
+    return velmora::restoreBackup(*velmora::realFileSystem(), folder + "/" + velmora::kSaveFileName,
+                                  launch.restoreNumber, velmora::wallClockMs(), std::cout,
+                                  std::cerr);
+  }
   velmora::ui::nameApplication();
   QApplication app(argc, argv);
   velmora::ui::applyStealthTheme(app);

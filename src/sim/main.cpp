@@ -1,4 +1,5 @@
 // velmora-sim [--data-dir DIR] [--now MS] [--seed N] [--platform-lang CODE] [--help] [--version]
+// velmora-sim --data-dir DIR --restore [N]
 // Reads script lines from standard input and prints every log line as STYLE<TAB>TEXT.
 #include <iostream>
 #include <string>
@@ -6,14 +7,29 @@
 #include "platform/file_system.h"
 #include "sim/sim.h"
 #include "sim/sim_options.h"
+#include "state/backups.h"
+#include "state/file_persist_store.h"
 
 int main(int argc, char** argv) {
+  // Unsynchronised streams buffer whole batches: the output is flushed once the input read
+  // so far is used up, before the next read that could wait.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
+  const velmora::SimOptions& options = *commandLine.options;
+  if (options.restore) {
+    return velmora::restoreBackup(
+        *velmora::realFileSystem(), *options.dataDir + "/" + velmora::kSaveFileName,
+        options.restoreNumber, options.now.value_or(velmora::wallClockMs()), std::cout, std::cerr);
+  }
   velmora::Sim sim(*commandLine.options, std::cout);
   std::string line;
-  while (std::getline(std::cin, line)) sim.handleLine(line);
+  while (std::getline(std::cin, line)) {
+    sim.handleLine(line);
+    if (std::cin.rdbuf()->in_avail() <= 0) sim.endBatch();
+  }
   sim.finish();
   return 0;
 }

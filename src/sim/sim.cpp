@@ -28,11 +28,15 @@ Sim::Sim(const SimOptions& options, std::ostream& out)
     : out_(out), now_(options.now.value_or(wallClockMs())) {
   Clock clock = [this] { return now_; };
   ControllerDeps deps;
+  std::unique_ptr<PersistStore> store;
   if (options.dataDir) {
-    deps.store = openPersistStoreIn(*options.dataDir, realFileSystem(), clock);
+    store = openPersistStoreIn(*options.dataDir, realFileSystem(), clock);
   } else {
-    deps.store = std::make_unique<MemoryPersistStore>(clock);
+    store = std::make_unique<MemoryPersistStore>(clock);
   }
+  auto deferred = std::make_unique<DeferredSaveStore>(std::move(store));
+  store_ = deferred.get();
+  deps.store = std::move(deferred);
   deps.clock = clock;
   deps.random = options.seed ? Random(*options.seed) : Random();
   deps.platformLang = options.platformLang;
@@ -41,6 +45,9 @@ Sim::Sim(const SimOptions& options, std::ostream& out)
   // No timer: the clock and the world tick move only by @advance and @tick.
   // The start-up lines are written during boot, before the log taps exist: print them after.
   controller_ = GameController::boot(std::move(deps));
+  // Commands change the game thousands of times a second here: it is saved at the end of each
+  // input batch and before anything that reads the store or moves the clock.
+  store_->deferSavesOf(&controller_->context().state);
   TerminalLog& log = controller_->context().log;
   for (const LogLine& line : log.lines()) printLine(line);
   log.onAppend = [this](const LogLine& line) { printLine(line); };
@@ -55,6 +62,10 @@ void Sim::handleLine(std::string_view line) {
   } else {
     controller_->runCommand(line, true);
   }
+}
+
+void Sim::endBatch() {
+  store_->flush();
   out_.flush();
 }
 
@@ -69,6 +80,7 @@ void Sim::directive(std::string_view line) {
     const auto result = c.autocomplete(textAfterFirstSpace(line));
     out_ << "complete\t" << (result ? *result : "(none)") << "\n";
   } else if (name == "@advance" && number() && *number() >= 0) {
+    store_->flush();  // the game as it was is saved at the time it was played
     now_ += *number();
   } else if (name == "@tick" && (words.size() == 1 || (number() && *number() >= 0))) {
     for (std::int64_t i = 0, n = words.size() == 1 ? 1 : *number(); i < n; ++i) {
@@ -87,9 +99,7 @@ void Sim::directive(std::string_view line) {
   } else if (name == "@chips" && words.size() == 1) {
     printChips();
   } else if (name == "@state" && words.size() == 1) {
-    out_ << "state\t"
-         << serializeGameState(c.state()).dump(-1, ' ', false, Json::error_handler_t::replace)
-         << "\n";
+    out_ << "state\t" << gameStateText(c.state()) << "\n";
   } else if (name == "@load" && words.size() >= 2) {
     loadSave(trimSpace(textAfterFirstSpace(line)));
   } else if (name == "@panel" && words.size() == 1) {
@@ -118,6 +128,7 @@ void Sim::printChips() {
 }
 
 void Sim::loadSave(std::string_view path) {
+  store_->drain();  // the file may be the save itself: it holds the game as played so far
   std::ifstream in{std::string(path), std::ios::binary};
   std::ostringstream bytes;
   bytes << in.rdbuf();

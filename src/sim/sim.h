@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/deferred_store.h"
 #include "state/game_controller.h"
 
 namespace velmora {
@@ -18,6 +19,9 @@ struct SimOptions {
   std::optional<std::int64_t> now;
   std::optional<std::uint64_t> seed;
   std::string platformLang = "en";
+  // --restore [N]: list the backups of the save in dataDir, or make backup N the save.
+  bool restore = false;
+  std::optional<std::int64_t> restoreNumber;
 };
 
 class Sim {
@@ -26,6 +30,9 @@ class Sim {
 
   // One input line: a directive when it starts with "@", otherwise a typed command.
   void handleLine(std::string_view line);
+  // Ends a batch of input lines (all that could be read without waiting): the game is saved
+  // when it changed, and the output is flushed.
+  void endBatch();
   // Ends the run once queued saves are written.
   void finish();
 
@@ -39,7 +46,8 @@ class Sim {
 
   std::ostream& out_;
   std::int64_t now_ = 0;
-  bool shiftHeld_ = false;  // held only during "@tap row K shift"
+  bool shiftHeld_ = false;              // held only during "@tap row K shift"
+  DeferredSaveStore* store_ = nullptr;  // owned by the controller
   std::unique_ptr<GameController> controller_;
 };
 

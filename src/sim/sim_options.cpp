@@ -19,14 +19,16 @@ constexpr const char* kFooter =
     "Lines starting with @ are directives: @advance MS, @tick [N], @click N, @select ID|none,\n"
     "@view ID, @complete TEXT, @history up|down, @chips, @state, @load FILE, @lang, @panel,\n"
     "@tap row K [shift], @tap rail|subtab ID, @tap burner|card N.\n"
-    "Any other line is typed at the prompt. See velmora-sim(6).";
+    "Any other line is typed at the prompt. See velmora-sim(6).\n"
+    "--restore lists the save's backups (one per hour of the game's clock, the newest 8).";
 
 constexpr const char* kUsage =
     "usage: velmora-sim [--data-dir DIR] [--now MS] [--seed N] [--platform-lang CODE] "
-    "[--help] [--version]";
+    "[--help] [--version]\n"
+    "       velmora-sim --data-dir DIR --restore [N]";
 
 // Numbers are read as the game reads them: decimal only, so "010" is ten, not eight.
-void addOptions(CLI::App& app, SimOptions& options) {
+void addOptions(CLI::App& app, SimOptions& options, std::optional<std::string>& restoreNumber) {
   app.add_option_function<std::string>(
          "--data-dir", [&options](const std::string& dir) { options.dataDir = dir; },
          "Keep the save file in DIR (default: in memory, nothing written)")
@@ -56,6 +58,30 @@ void addOptions(CLI::App& app, SimOptions& options) {
          "--platform-lang", [&options](const std::string& code) { options.platformLang = code; },
          "The platform's language, such as pl_PL, used when no language is saved (default: en)")
       ->type_name("CODE");
+  app.add_flag("--restore", options.restore,
+               "List the backups of the save in DIR and exit; with N, make backup N the save "
+               "(the current save becomes a backup first)");
+  app.add_option_function<std::string>(
+         "N", [&restoreNumber](const std::string& text) { restoreNumber = text; },
+         "With --restore: the backup to make the save")
+      ->type_name("N");
+}
+
+// Rules across options: N only with --restore, --restore only on a folder.
+void checkRestore(SimOptions& options, const std::optional<std::string>& number) {
+  if (number && !options.restore) {
+    throw CLI::ValidationError("unexpected argument '" + *number + "'",
+                               "a backup number goes with --restore");
+  }
+  if (number) {
+    options.restoreNumber = parseWholeNumber(*number);
+    if (!options.restoreNumber) {
+      throw CLI::ValidationError("--restore", "takes a backup number, not '" + *number + "'");
+    }
+  }
+  if (options.restore && !options.dataDir) {
+    throw CLI::ValidationError("--restore", "needs --data-dir DIR");
+  }
 }
 
 }  // namespace
@@ -69,9 +95,11 @@ SimCommandLine parseSimCommandLine(int argc, const char* const* argv, std::ostre
   app.set_version_flag("--version", std::string("velmora-sim ") + VELMORA_VERSION,
                        "Print the version and exit");
   app.footer(kFooter);
-  addOptions(app, options);
+  std::optional<std::string> restoreNumber;
+  addOptions(app, options, restoreNumber);
   try {
     app.parse(argc, argv);
+    checkRestore(options, restoreNumber);
   } catch (const CLI::Success& done) {
     return {.exitStatus = app.exit(done, out, err)};
   } catch (const CLI::ParseError& wrong) {

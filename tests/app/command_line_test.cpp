@@ -41,6 +41,27 @@ TEST(CommandLine, ReadsEveryOptionAndScreenshotImpliesSmoke) {
   EXPECT_FALSE(smoke.launch->app.updateCheck);
 }
 
+TEST(CommandLine, RestoreListsOrTakesOneBackupNumber) {
+  const CommandLine list = read({"--data-dir", "saves", "--restore"});
+  ASSERT_TRUE(list.launch);
+  EXPECT_TRUE(list.launch->restore);
+  EXPECT_FALSE(list.launch->restoreNumber);
+  EXPECT_EQ(list.launch->app.dataDir, "saves");
+
+  const CommandLine three = read({"--restore", "3"});
+  ASSERT_TRUE(three.launch);
+  EXPECT_TRUE(three.launch->restore);
+  EXPECT_EQ(three.launch->restoreNumber, 3);
+
+  EXPECT_FALSE(read({}).launch->restore);
+  for (const QStringList& wrong :
+       {QStringList{"3"}, QStringList{"--restore", "x"}, QStringList{"--restore", "1", "2"}}) {
+    const CommandLine line = read(wrong);
+    EXPECT_FALSE(line.launch) << wrong.join(' ').toStdString();
+    EXPECT_EQ(line.exitStatus, 2) << wrong.join(' ').toStdString();
+  }
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
   const CommandLine help = read({"--smoke", "--help"});
   EXPECT_FALSE(help.launch);

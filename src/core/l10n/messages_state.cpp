@@ -9,6 +9,7 @@ constexpr MessageRow kEn[] = {
     {"reset_confirm", "WIPE all progress? type reset yes"},
     {"save_failed",
      "save failed: {path} — {error} · progress is kept only in memory until saving works again"},
+    {"save_from_backup", "the save could not be read: loaded the backup of {time} ({path})"},
     {"save_left_untouched",
      "save left untouched: {path} — it can neither be used nor kept aside ({error}) · this "
      "session runs from memory only"},
@@ -22,6 +23,7 @@ constexpr MessageRow kPl[] = {
     {"save_failed",
      "zapis nie powiódł się: {path} — {error} · postęp jest tylko w pamięci, dopóki zapis znów "
      "nie zadziała"},
+    {"save_from_backup", "nie udało się odczytać zapisu: wczytano kopię z {time} ({path})"},
     {"save_left_untouched",
      "zapis pozostawiony bez zmian: {path} — nie da się go użyć ani odłożyć obok ({error}) · ta "
      "sesja działa tylko w pamięci"},

@@ -3,9 +3,13 @@
 namespace velmora {
 
 Completion completedNow() {
-  std::promise<void> promise;
-  promise.set_value();
-  return promise.get_future().share();
+  // One finished future, shared: making a new one costs a lock and a wake-up on every call.
+  static const Completion done = [] {
+    std::promise<void> promise;
+    promise.set_value();
+    return promise.get_future().share();
+  }();
+  return done;
 }
 
 }  // namespace velmora

@@ -192,6 +192,15 @@ class PosixFileSystem final : public FileSystem {
       if (name.rfind(prefix, 0) == 0) fs::remove(entry.path(), error);
     }
   }
+
+  std::vector<std::string> list(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+      if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -35,6 +36,9 @@ class FileSystem {
   virtual void createDirectories(const std::string& path) = 0;
   // Deletes the temporary files that an interrupted writeAtomic of `path` left behind.
   virtual void removeStaleTemporaries(const std::string& path) = 0;
+  // The names of the files in `folder`, in no order; none when it is missing or unreadable
+  // (a file system that cannot list folders lists none).
+  virtual std::vector<std::string> list(const std::string& /*folder*/) { return {}; }
 };
 
 // The operating system's file system (POSIX).

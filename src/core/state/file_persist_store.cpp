@@ -1,8 +1,10 @@
 #include "state/file_persist_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "state/json_text.h"
 #include "util/json_literals.h"
 #include "util/text.h"
 
@@ -81,27 +83,87 @@ FilePersistStore::FilePersistStore(std::string file, std::shared_ptr<FileSystem>
   fs_->removeStaleTemporaries(file_);
 }
 
-FilePersistStore::Root FilePersistStore::readRoot() const {
-  Root root;
+void FilePersistStore::readOnce() {
+  if (read_) return;
+  read_ = true;
+  for (const Backup& backup : listBackups(*fs_, file_)) backupTimes_.push_back(backup.savedAt);
+  std::reverse(backupTimes_.begin(), backupTimes_.end());
+  removeStaleBackupTemporaries();
   FileRead read = fs_->read(file_, kMaxSaveBytes);
-  if (read.status == FileRead::Status::missing) return root;
+  if (read.status == FileRead::Status::missing) return;
   if (read.status != FileRead::Status::ok) {
-    root.unreadable = true;
-    return root;
+    unreadable_ = true;
+    return;
   }
-  if (trimSpace(read.bytes).empty()) return root;  // blank: nothing to lose
+  if (trimSpace(read.bytes).empty()) return;  // blank: nothing to lose
   if (auto parsed = parseRoot(read.bytes)) {
-    root.object = std::move(*parsed);
+    root_ = std::move(*parsed);
+    meta_ = metaOf(root_);
   } else {
-    root.unreadable = true;
+    unreadable_ = true;
   }
-  return root;
 }
 
-void FilePersistStore::writeRoot(const Json& root) const {
+const Json* FilePersistStore::storedGame(Json& parsed) const {
+  auto it = root_.find("game-state");
+  if (it == root_.end()) return nullptr;
+  if (!gameText_) return &*it;
+  parsed = Json::parse(*gameText_, nullptr, /*allow_exceptions=*/false);
+  return &parsed;
+}
+
+std::string FilePersistStore::writeRoot() const {
+  std::string text;
+  text.reserve((gameText_ ? gameText_->size() : 0) + 256);
+  JsonTextWriter writer(text, 2);
+  writer.beginObject();
+  for (auto it = root_.begin(); it != root_.end(); ++it) {
+    writer.key(it.key());
+    if (gameText_ && it.key() == "game-state") {
+      writer.raw(*gameText_);
+    } else {
+      writer.tree(it.value());
+    }
+  }
+  writer.endObject();
   const std::string folder = std::filesystem::path(file_).parent_path().string();
   if (!folder.empty()) fs_->createDirectories(folder);
-  fs_->writeAtomic(file_, root.dump(2, ' ', false, Json::error_handler_t::replace));
+  fs_->writeAtomic(file_, text);
+  return text;
+}
+
+void FilePersistStore::removeStaleBackupTemporaries() {
+  const std::string folder = backupFolder(file_);
+  for (const std::string& name : fs_->list(folder)) {
+    if (name.find(".json.tmp-") == std::string::npos) continue;
+    try {
+      fs_->remove(folder + "/" + name);
+    } catch (const std::exception&) {
+      // Left for the next start.
+    }
+  }
+}
+
+void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
+  const std::int64_t hour = backupHour(savedAt);
+  for (std::int64_t time : backupTimes_) {
+    if (backupHour(time) == hour) return;
+  }
+  try {
+    fs_->createDirectories(backupFolder(file_));
+    fs_->writeAtomic(backupPath(file_, savedAt), text);
+  } catch (const std::exception&) {
+    return;  // the save itself was written; the next save in this hour tries again
+  }
+  backupTimes_.insert(std::upper_bound(backupTimes_.begin(), backupTimes_.end(), savedAt), savedAt);
+  while (backupTimes_.size() > kBackupsKept) {
+    try {
+      fs_->remove(backupPath(file_, backupTimes_.front()));
+    } catch (const std::exception&) {
+      // An old backup that stays costs only space; it goes with the next backup written.
+    }
+    backupTimes_.erase(backupTimes_.begin());
+  }
 }
 
 std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
@@ -146,63 +208,101 @@ std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
 
 std::optional<GameState> FilePersistStore::loadGameState() {
   if (memory_) return memory_->loadGameState();
+  readOnce();
   chain_.drain();
-  const Root root = readRoot();
-  if (root.unreadable) {
+  bool damaged = false;
+  std::optional<GameState> state = loadSave(damaged);
+  if (!state && damaged) state = loadNewestBackup();
+  backupsOn_ = !memory_;
+  return state;
+}
+
+std::optional<GameState> FilePersistStore::loadSave(bool& damaged) {
+  damaged = true;
+  if (unreadable_) {
+    unreadable_ = false;  // kept aside now, and written over by the next write
     keepAside(/*move=*/true, Json::object());
     return std::nullopt;
   }
-  const Json meta = metaOf(root.object);
-  auto it = root.object.find("game-state");
-  if (it == root.object.end()) {
+  Json parsed;
+  const Json* game = storedGame(parsed);
+  if (!game) {
     // A damaged key leaves the game under another name: keep the file before it is replaced.
-    if (holdsMoreThanMeta(root.object)) keepAside(/*move=*/false, meta);
+    damaged = holdsMoreThanMeta(root_);
+    if (damaged) keepAside(/*move=*/false, meta_);
     return std::nullopt;
   }
   std::optional<GameState> state;
-  if (it->is_object()) state = parseState(*it, clock_());
-  if (!state) keepAside(/*move=*/false, meta);
+  if (game->is_object()) state = parseState(*game, clock_());
+  damaged = !state;
+  if (damaged) keepAside(/*move=*/false, meta_);
   return state;
+}
+
+std::optional<GameState> FilePersistStore::loadNewestBackup() {
+  for (const Backup& backup : listBackups(*fs_, file_)) {
+    std::optional<BackupGame> game = readBackup(*fs_, backup.path, clock_());
+    if (!game) continue;
+    loadedBackup_ = backup;
+    if (!memory_) {
+      // The save holds a whole game again at once; its other members stay as they were.
+      root_["game-state"] = std::move(game->root["game-state"]);
+      gameText_.reset();
+      queueWrite([this] { writeRoot(); });
+    }
+    return std::move(game->state);
+  }
+  return std::nullopt;
 }
 
 Json FilePersistStore::loadMeta() {
   if (memory_) return memory_->loadMeta();
-  return metaOf(readRoot().object);
+  readOnce();
+  return meta_;
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
   if (memory_) return memory_->saveGameState(state);
-  return queueWrite([this, game = serializeGameState(state)]() mutable {
-    Root root = readRoot();
-    root.object["game-state"] = std::move(game);
-    writeRoot(root.object);
-  });
+  readOnce();
+  const std::int64_t savedAt = clock_();
+  // Saves coalesce within an hour of the clock only, so each hour keeps a save to back up.
+  return queueWrite(
+      [this, text = gameStateText(state, 2, 1), savedAt, backup = backupsOn_]() mutable {
+        gameText_ = std::move(text);
+        root_["game-state"] = nullptr;  // its place in the root; the text stands there
+        const std::string written = writeRoot();
+        if (backup) backUp(written, savedAt);
+      },
+      backupHour(savedAt));
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
   if (memory_) return memory_->saveMeta(meta);
+  readOnce();
+  meta_ = meta.is_object() ? meta : Json::object();
   return queueWrite([this, meta] {
-    Root root = readRoot();
-    root.object["meta"] = meta;
-    writeRoot(root.object);
+    root_["meta"] = meta;
+    writeRoot();
   });
 }
 
 Completion FilePersistStore::wipeGameState() {
   if (memory_) return memory_->wipeGameState();
+  readOnce();
   return queueWrite([this] {
-    Root root = readRoot();
-    root.object.erase("game-state");
-    if (root.object.empty()) {
+    root_.erase("game-state");
+    gameText_.reset();
+    if (root_.empty()) {
       fs_->remove(file_);
     } else {
-      writeRoot(root.object);
+      writeRoot();
     }
   });
 }
 
-Completion FilePersistStore::queueWrite(std::function<void()> write) {
-  return chain_.enqueue([this, write = std::move(write)] {
+Completion FilePersistStore::queueWrite(std::function<void()> write,
+                                        std::optional<std::int64_t> latestGroup) {
+  auto recorded = [this, write = std::move(write)] {
     try {
       write();
     } catch (const std::exception& error) {
@@ -213,7 +313,9 @@ Completion FilePersistStore::queueWrite(std::function<void()> write) {
       throw;
     }
     recordWrite(std::nullopt);
-  });
+  };
+  return latestGroup ? chain_.enqueueLatest(std::move(recorded), *latestGroup)
+                     : chain_.enqueue(std::move(recorded));
 }
 
 void FilePersistStore::recordWrite(std::optional<std::string> error) {

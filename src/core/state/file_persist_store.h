@@ -1,11 +1,16 @@
 // The save file store: one JSON root holding "game-state" and "meta", replaced atomically on
-// every write by one writer thread, in call order. Root members it does not know survive.
+// every write by one writer thread, in call order. The file is read once, at the first use of
+// the store; from then on the store keeps the root in memory, so root members it does not know
+// survive every write without the file being read again. Saves of the game coalesce: a save
+// still queued behind the write in progress is replaced by a newer one of the same hour of the
+// clock, so a burst costs two writes at most and the newest game always reaches the disk.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -33,7 +38,11 @@ class FilePersistStore final : public PersistStore {
   // content but no game are first kept beside the save as "<file>.corrupt-<ms>" (with "-N"
   // added when that name is taken), so that the new game written next destroys nothing. When
   // no copy can be made, the file is left untouched and the store keeps everything in memory
-  // from then on (see memoryOnlyReason).
+  // from then on (see memoryOnlyReason). Such a save is then replaced by the newest backup
+  // that reads (see loadedBackup); only when none does is there no game.
+  // From the first load on, a save made in an hour of the clock that has no backup yet is
+  // also written as a backup (see backups.h), so only a game that loaded or was created here
+  // is ever backed up, and never by a store that keeps the game in memory.
   std::optional<GameState> loadGameState() override;
   Completion saveGameState(const GameState& state) override;
   Completion wipeGameState() override;
@@ -43,16 +52,26 @@ class FilePersistStore final : public PersistStore {
   WriteFailures writeFailures() const override;
   std::string location() const override { return file_; }
   std::optional<std::string> memoryOnlyReason() const override;
+  std::optional<Backup> loadedBackup() const override { return loadedBackup_; }
 
   const std::string& file() const { return file_; }
 
  private:
-  struct Root {
-    Json object = Json::object();
-    bool unreadable = false;  // the file exists but could not be read as an object
-  };
-  Root readRoot() const;
-  void writeRoot(const Json& root) const;
+  // Reads the file into root_ once, on the caller's thread before anything is queued.
+  void readOnce();
+  // The stored game's object: the newest saved text parsed, or the file's member.
+  const Json* storedGame(Json& parsed) const;
+  // The stored game, or none; `damaged` tells a save that could not be used from no save.
+  std::optional<GameState> loadSave(bool& damaged);
+  // The game of the newest backup that reads, which becomes the save's game at once.
+  std::optional<GameState> loadNewestBackup();
+  // Writes root_ with the newest game text in the game's place; returns the text written.
+  std::string writeRoot() const;
+  // Deletes the temporary files an interrupted backup write left in the backups folder.
+  void removeStaleBackupTemporaries();
+  // Writes `text` as the backup of `savedAt` unless that hour has one, then drops the oldest
+  // beyond kBackupsKept. A failed backup never fails the save it copies.
+  void backUp(const std::string& text, std::int64_t savedAt);
   // Keeps the save file beside itself under a free name: moved when `move` (a refused move
   // falls back to a copy), else copied. On failure the store goes to memory, keeping `meta`.
   void keepAside(bool move, const Json& meta);
@@ -60,13 +79,27 @@ class FilePersistStore final : public PersistStore {
   std::optional<std::string> tryKeepAside(bool move) const;
   // Queues `write` on the chain; its success or failure is recorded before its completion
   // finishes, and a failure still reaches the completion.
-  Completion queueWrite(std::function<void()> write);
+  // A write with a `latestGroup` replaces one of that group still queued behind the write in
+  // progress (see WriteChain::enqueueLatest).
+  Completion queueWrite(std::function<void()> write,
+                        std::optional<std::int64_t> latestGroup = std::nullopt);
   // Records a finished write: none when it succeeded, else why it failed.
   void recordWrite(std::optional<std::string> error);
 
   std::string file_;
   std::shared_ptr<FileSystem> fs_;
   Clock clock_;
+  bool read_ = false;           // the file has been read into root_
+  bool unreadable_ = false;     // ... but it exists and could not be read as an object
+  Json meta_ = Json::object();  // the settings record as the caller last stored it
+  // The root as written next: every member in the file's order. Once a game has been saved,
+  // the game's member holds null and gameText_ its text (laid out one level deep). Set by
+  // readOnce, then touched by the writer thread only (and by the caller after a drain).
+  Json root_ = Json::object();
+  std::optional<std::string> gameText_;
+  std::vector<std::int64_t> backupTimes_;  // the backups on disk, oldest first (writer side)
+  bool backupsOn_ = false;                 // set by the first load (caller side)
+  std::optional<Backup> loadedBackup_;
   mutable std::mutex failuresMutex_;  // guards failures_: written by the writer thread
   WriteFailures failures_;
   // Set when the save file could not be kept aside: from then on every operation works on

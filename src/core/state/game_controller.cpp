@@ -92,6 +92,11 @@ void GameController::writeStartupLines() {
                                          {"dur", formatDur(static_cast<double>(wait))}}),
                 LogStyle::dim);
   }
+  if (const std::optional<Backup> backup = store_->loadedBackup()) {
+    ctx.log.log(
+        msg("save_from_backup", {{"time", utcTime(backup->savedAt)}, {"path", backup->path}}),
+        LogStyle::error);
+  }
   // The line names the store that really runs: a session kept only in memory must not claim
   // a save file.
   const bool inMemory = store_->location().empty() || store_->memoryOnlyReason().has_value();

@@ -26,93 +26,183 @@ const Json* member(const Json& object, std::string_view key) {
 
 bool present(const Json* value) { return value && !value->is_null(); }
 
-Json bagJson(const Bag& bag) {
-  Json out = Json::object();
-  for (const auto& [id, count] : bag) out[id] = count;
-  return out;
+void writeBag(JsonTextWriter& w, const Bag& bag) {
+  w.beginObject();
+  for (const auto& [id, count] : bag) {
+    w.key(id);
+    w.number(count);
+  }
+  w.endObject();
 }
 
-Json plotJson(const PlotSlot& slot) {
-  Json out = Json::object();
-  out["type"] = std::string(slotTypeName(slot.type));
-  out["soilId"] = slot.soilId;
-  out["moodId"] = slot.moodId;
-  out["moodAt"] = slot.moodAt;
+void writeOptionalText(JsonTextWriter& w, const std::optional<std::string>& value) {
+  if (value) {
+    w.string(*value);
+  } else {
+    w.null();
+  }
+}
+
+void writeOptionalNumber(JsonTextWriter& w, const std::optional<std::int64_t>& value) {
+  if (value) {
+    w.number(*value);
+  } else {
+    w.null();
+  }
+}
+
+void writePlot(JsonTextWriter& w, const PlotSlot& slot) {
+  w.beginObject();
+  w.key("type");
+  w.string(slotTypeName(slot.type));
+  w.key("soilId");
+  w.string(slot.soilId);
+  w.key("moodId");
+  w.string(slot.moodId);
+  w.key("moodAt");
+  w.number(slot.moodAt);
   if (slot.type == SlotType::plant) {
-    out["plantId"] = slot.plantId ? Json(*slot.plantId) : Json(nullptr);
-    out["plantedAt"] = slot.plantedAt ? Json(*slot.plantedAt) : Json(nullptr);
-    out["waters"] = slot.waters;
-    out["fert"] = slot.fert;
-    out["pest"] = slot.pest;
-    if (slot.shooUntil) out["shooUntil"] = *slot.shooUntil;
-    if (slot.shooYieldPenalty) out["shooYieldPenalty"] = true;
-  } else if (slot.type == SlotType::obstacle) {
-    out["obstacleId"] = slot.obstacleId ? Json(*slot.obstacleId) : Json(nullptr);
-  }
-  return out;
-}
-
-Json kitchenJson(const KitchenState& kitchen) {
-  Json burners = Json::array();
-  for (const auto& job : kitchen.burners) {
-    if (!job) {
-      burners.push_back(nullptr);
-      continue;
+    w.key("plantId");
+    writeOptionalText(w, slot.plantId);
+    w.key("plantedAt");
+    writeOptionalNumber(w, slot.plantedAt);
+    w.key("waters");
+    w.number(slot.waters);
+    w.key("fert");
+    w.boolean(slot.fert);
+    w.key("pest");
+    w.boolean(slot.pest);
+    if (slot.shooUntil) {
+      w.key("shooUntil");
+      w.number(*slot.shooUntil);
     }
-    Json b = Json::object();
-    b["recipeId"] = job->recipeId;
-    b["startedAt"] = job->startedAt;
-    b["readyAt"] = job->readyAt;
-    b["notified"] = job->notified;
-    b["succeeded"] = job->succeeded ? Json(*job->succeeded) : Json(nullptr);
-    burners.push_back(std::move(b));
+    if (slot.shooYieldPenalty) {
+      w.key("shooYieldPenalty");
+      w.boolean(true);
+    }
+  } else if (slot.type == SlotType::obstacle) {
+    w.key("obstacleId");
+    writeOptionalText(w, slot.obstacleId);
   }
-  Json customers = Json::array();
-  for (const Customer& c : kitchen.counter.customers) {
-    Json j = Json::object();
-    j["id"] = c.id;
-    j["face"] = c.face;
-    j["name"] = c.name;
-    j["recipeId"] = c.recipeId;
-    j["qty"] = c.qty;
-    j["pay"] = c.pay;
-    j["arrivedAt"] = c.arrivedAt;
-    j["leavesAt"] = c.leavesAt;
-    customers.push_back(std::move(j));
-  }
-  Json counter = Json::object();
-  counter["customers"] = std::move(customers);
-  counter["nextAt"] = kitchen.counter.nextAt;
-  Json out = Json::object();
-  out["burners"] = std::move(burners);
-  out["counter"] = std::move(counter);
-  return out;
+  w.endObject();
 }
 
-Json questJson(const std::optional<QuestState>& quest) {
-  if (!quest) return nullptr;
-  Json out = Json::object();
-  out["type"] = quest->type;
-  out["plantId"] = quest->plantId ? Json(*quest->plantId) : Json(nullptr);
-  out["need"] = quest->need;
-  out["reward"] = quest->reward;
-  out["xpReward"] = quest->xpReward;
-  out["label"] = quest->label;
-  out["progress"] = quest->progress;
-  out["id"] = quest->id;
-  return out;
+void writeBurner(JsonTextWriter& w, const std::optional<BurnerJob>& job) {
+  if (!job) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("recipeId");
+  w.string(job->recipeId);
+  w.key("startedAt");
+  w.number(job->startedAt);
+  w.key("readyAt");
+  w.number(job->readyAt);
+  w.key("notified");
+  w.boolean(job->notified);
+  w.key("succeeded");
+  if (job->succeeded) {
+    w.boolean(*job->succeeded);
+  } else {
+    w.null();
+  }
+  w.endObject();
 }
 
-Json statsJson(const GameStats& s) {
-  Json out = Json::object();
-  out["watered"] = s.watered;
-  out["pestsCleared"] = s.pestsCleared;
-  out["sold"] = s.sold;
-  out["cooked"] = s.cooked;
-  out["burned"] = s.burned;
-  out["served"] = s.served;
-  out["leftHungry"] = s.leftHungry;
-  return out;
+void writeCustomer(JsonTextWriter& w, const Customer& c) {
+  w.beginObject();
+  w.key("id");
+  w.string(c.id);
+  w.key("face");
+  w.string(c.face);
+  w.key("name");
+  w.string(c.name);
+  w.key("recipeId");
+  w.string(c.recipeId);
+  w.key("qty");
+  w.number(c.qty);
+  w.key("pay");
+  w.number(c.pay);
+  w.key("arrivedAt");
+  w.number(c.arrivedAt);
+  w.key("leavesAt");
+  w.number(c.leavesAt);
+  w.endObject();
+}
+
+void writeKitchen(JsonTextWriter& w, const KitchenState& kitchen) {
+  w.beginObject();
+  w.key("burners");
+  w.beginArray();
+  for (const auto& job : kitchen.burners) writeBurner(w, job);
+  w.endArray();
+  w.key("counter");
+  w.beginObject();
+  w.key("customers");
+  w.beginArray();
+  for (const Customer& c : kitchen.counter.customers) writeCustomer(w, c);
+  w.endArray();
+  w.key("nextAt");
+  w.number(kitchen.counter.nextAt);
+  w.endObject();
+  w.endObject();
+}
+
+void writeWeather(JsonTextWriter& w, const WeatherState& weather) {
+  w.beginObject();
+  w.key("id");
+  w.string(weather.id);
+  w.key("since");
+  w.number(weather.since);
+  w.key("nextAt");
+  w.number(weather.nextAt);
+  w.key("forecast");
+  w.beginArray();
+  for (const std::string& id : weather.forecast) w.string(id);
+  w.endArray();
+  w.endObject();
+}
+
+void writeQuest(JsonTextWriter& w, const std::optional<QuestState>& quest) {
+  if (!quest) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("type");
+  w.string(quest->type);
+  w.key("plantId");
+  writeOptionalText(w, quest->plantId);
+  w.key("need");
+  w.number(quest->need);
+  w.key("reward");
+  w.number(quest->reward);
+  w.key("xpReward");
+  w.number(quest->xpReward);
+  w.key("label");
+  w.string(quest->label);
+  w.key("progress");
+  w.number(quest->progress);
+  w.key("id");
+  w.string(quest->id);
+  w.endObject();
+}
+
+void writeStats(JsonTextWriter& w, const GameStats& s) {
+  w.beginObject();
+  const std::pair<const char*, std::int64_t> members[] = {{"watered", s.watered},
+                                                          {"pestsCleared", s.pestsCleared},
+                                                          {"sold", s.sold},
+                                                          {"cooked", s.cooked},
+                                                          {"burned", s.burned},
+                                                          {"served", s.served},
+                                                          {"leftHungry", s.leftHungry}};
+  for (const auto& [name, value] : members) {
+    w.key(name);
+    w.number(value);
+  }
+  w.endObject();
 }
 
 // ---- reading ----
@@ -255,35 +345,61 @@ Bag readUpgrades(const Json* u) {
 
 }  // namespace
 
-Json serializeGameState(const GameState& state) {
-  Json out = Json::object();
-  out["credits"] = state.credits;
-  Json slots = Json::array();
-  for (const PlotSlot& slot : state.slots) slots.push_back(plotJson(slot));
-  out["slots"] = std::move(slots);
-  Json inventory = Json::object();
-  inventory["stock"] = bagJson(state.inventory.stock);
-  inventory["items"] = bagJson(state.inventory.items);
-  inventory["pantry"] = bagJson(state.inventory.pantry);
-  out["inventory"] = std::move(inventory);
-  out["harvested"] = state.harvested;
-  out["farmXp"] = state.farmXp ? Json(*state.farmXp) : Json(nullptr);
-  out["dug"] = state.dug;
-  out["kitchen"] = kitchenJson(state.kitchen);
-  Json weather = Json::object();
-  weather["id"] = state.weather.id;
-  weather["since"] = state.weather.since;
-  weather["nextAt"] = state.weather.nextAt;
-  weather["forecast"] = state.weather.forecast;
-  out["weather"] = std::move(weather);
-  out["quest"] = questJson(state.quest);
-  out["stats"] = statsJson(state.stats);
-  out["lastPestCheck"] = state.lastPestCheck;
-  out["upgrades"] = bagJson(state.upgrades);
-  out["kitchenRep"] = state.kitchenRep;
-  out["lastActiveAt"] = state.lastActiveAt;
-  out["questReadyAt"] = state.questReadyAt;
+void writeGameState(JsonTextWriter& w, const GameState& state) {
+  w.beginObject();
+  w.key("credits");
+  w.number(state.credits);
+  w.key("slots");
+  w.beginArray();
+  for (const PlotSlot& slot : state.slots) writePlot(w, slot);
+  w.endArray();
+  w.key("inventory");
+  w.beginObject();
+  w.key("stock");
+  writeBag(w, state.inventory.stock);
+  w.key("items");
+  writeBag(w, state.inventory.items);
+  w.key("pantry");
+  writeBag(w, state.inventory.pantry);
+  w.endObject();
+  w.key("harvested");
+  w.number(state.harvested);
+  w.key("farmXp");
+  writeOptionalNumber(w, state.farmXp);
+  w.key("dug");
+  w.number(state.dug);
+  w.key("kitchen");
+  writeKitchen(w, state.kitchen);
+  w.key("weather");
+  writeWeather(w, state.weather);
+  w.key("quest");
+  writeQuest(w, state.quest);
+  w.key("stats");
+  writeStats(w, state.stats);
+  w.key("lastPestCheck");
+  w.number(state.lastPestCheck);
+  w.key("upgrades");
+  writeBag(w, state.upgrades);
+  w.key("kitchenRep");
+  w.number(state.kitchenRep);
+  w.key("lastActiveAt");
+  w.number(state.lastActiveAt);
+  w.key("questReadyAt");
+  w.number(state.questReadyAt);
+  w.endObject();
+}
+
+std::string gameStateText(const GameState& state, int indent, int depth) {
+  std::string out;
+  // Enough for a busy 32-plot game in one allocation.
+  out.reserve(indent < 0 ? 8192 : 16384);
+  JsonTextWriter w(out, indent, depth);
+  writeGameState(w, state);
   return out;
+}
+
+Json serializeGameState(const GameState& state) {
+  return Json::parse(gameStateText(state, -1), nullptr, /*allow_exceptions=*/false);
 }
 
 std::int64_t asInt(const Json* value, std::int64_t fallback) {

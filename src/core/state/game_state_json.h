@@ -2,17 +2,21 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "game/models/game_state.h"
+#include "state/json_text.h"
 
 namespace velmora {
 
-using Json = nlohmann::ordered_json;
-
-// The game as the save file's "game-state" object: every member, in the file's order.
+// Writes the game as the save file's "game-state" object: every member, in the file's order,
+// as the writer's indent and depth lay it out.
+void writeGameState(JsonTextWriter& writer, const GameState& state);
+// The game's text: one line when `indent` < 0, else `indent` spaces per level with the object
+// standing `depth` levels deep (the save file holds it at depth 1 of its root, indent 2).
+std::string gameStateText(const GameState& state, int indent = -1, int depth = 0);
+// The game as a JSON value: its text, parsed.
 Json serializeGameState(const GameState& state);
 
 // Reads a "game-state" object without making it ready for play. None exactly when "slots" is

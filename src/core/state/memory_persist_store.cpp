@@ -3,17 +3,17 @@
 namespace velmora {
 
 std::optional<GameState> MemoryPersistStore::loadGameState() {
-  if (!gameJson_) return std::nullopt;
-  return parseState(*gameJson_, clock_());
+  if (!gameText_) return std::nullopt;
+  return parseState(Json::parse(*gameText_, nullptr, /*allow_exceptions=*/false), clock_());
 }
 
 Completion MemoryPersistStore::saveGameState(const GameState& state) {
-  gameJson_ = serializeGameState(state);
+  gameText_ = gameStateText(state);
   return completedNow();
 }
 
 Completion MemoryPersistStore::wipeGameState() {
-  gameJson_.reset();
+  gameText_.reset();
   return completedNow();
 }
 

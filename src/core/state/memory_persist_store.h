@@ -18,7 +18,7 @@ class MemoryPersistStore final : public PersistStore {
 
  private:
   Clock clock_;
-  std::optional<Json> gameJson_;
+  std::optional<std::string> gameText_;  // the game as the save writes it, on one line
   Json meta_ = Json::object();
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/models/game_state.h"
 #include "platform/completion.h"
+#include "state/backups.h"
 #include "state/game_state_json.h"
 
 namespace velmora {
@@ -44,6 +45,8 @@ class PersistStore {
   // untouched and keeps the game in memory for the rest of the session. Says why keeping it
   // aside failed.
   virtual std::optional<std::string> memoryOnlyReason() const { return std::nullopt; }
+  // Set when the stored game could not be read and loadGameState took it from this backup.
+  virtual std::optional<Backup> loadedBackup() const { return std::nullopt; }
 };
 
 }  // namespace velmora

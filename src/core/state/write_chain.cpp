@@ -14,11 +14,28 @@ WriteChain::~WriteChain() {
 }
 
 std::shared_future<void> WriteChain::enqueue(std::function<void()> operation) {
-  std::packaged_task<void()> task(std::move(operation));
-  std::shared_future<void> done = task.get_future().share();
+  return push(std::move(operation), std::nullopt);
+}
+
+std::shared_future<void> WriteChain::enqueueLatest(std::function<void()> operation,
+                                                   std::int64_t group) {
+  return push(std::move(operation), group);
+}
+
+std::shared_future<void> WriteChain::push(std::function<void()> operation,
+                                          std::optional<std::int64_t> group) {
+  std::shared_future<void> done;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(task));
+    if (group && !queue_.empty() && queue_.back().group == group) {
+      queue_.back().operation = std::move(operation);
+      return queue_.back().future;
+    }
+    Entry& entry = queue_.emplace_back();
+    entry.operation = std::move(operation);
+    entry.future = entry.done.get_future().share();
+    entry.group = group;
+    done = entry.future;
   }
   wake_.notify_one();
   return done;
@@ -34,11 +51,17 @@ void WriteChain::run() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, and nothing left to write
-    std::packaged_task<void()> task = std::move(queue_.front());
+    Entry entry = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    task();  // a failure is stored in the task's future
+    try {
+      entry.operation();
+      entry.done.set_value();
+    } catch (...) {
+      entry.done.set_exception(std::current_exception());
+    }
+    entry = Entry();  // the operation's captures are released outside the lock
     lock.lock();
     busy_ = false;
     if (queue_.empty()) idle_.notify_all();

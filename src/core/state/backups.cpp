@@ -1,0 +1,167 @@
+#include "state/backups.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "game/farmer.h"
+#include "state/file_persist_store.h"
+#include "state/game_state_json.h"
+#include "util/numbers.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kPrefix = "velmora-";
+constexpr std::string_view kSuffix = ".json";
+constexpr int kUsageError = 2;
+
+// The time in a backup's file name; none for any other name (temporary files included).
+std::optional<std::int64_t> savedAtOf(std::string_view name) {
+  if (name.size() <= kPrefix.size() + kSuffix.size()) return std::nullopt;
+  if (name.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
+  if (name.substr(name.size() - kSuffix.size()) != kSuffix) return std::nullopt;
+  const std::string_view digits =
+      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  if (digits.find_first_not_of("-0123456789") != std::string_view::npos) return std::nullopt;
+  return parseWholeNumber(digits);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Days since 1970-01-01 as a civil date (proleptic Gregorian).
+void civilFromDays(std::int64_t days, std::int64_t& y, int& m, int& d) {
+  days += 719468;
+  const std::int64_t era = floorDiv(days, 146097);
+  const std::int64_t doe = days - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+int plotsPlanted(const GameState& state) {
+  return static_cast<int>(std::count_if(state.slots.begin(), state.slots.end(),
+                                        [](const auto& s) { return s.type == SlotType::plant; }));
+}
+
+void printListing(const std::vector<Backup>& backups, FileSystem& fs, const std::string& saveFile,
+                  std::int64_t now, std::ostream& out) {
+  if (backups.empty()) {
+    out << "no backups in " << backupFolder(saveFile) << "\n";
+    return;
+  }
+  out << "backups of " << saveFile << " (newest first):\n";
+  for (std::size_t i = 0; i < backups.size(); ++i) {
+    out << (i + 1) << "  " << utcTime(backups[i].savedAt) << "  ";
+    if (const auto game = readBackup(fs, backups[i].path, now)) {
+      out << "level " << farmerLevel(game->state) << " · " << game->state.credits << " credits · "
+          << plotsPlanted(game->state) << " plots planted\n";
+    } else {
+      out << "cannot be read\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string backupFolder(const std::string& saveFile) {
+  const std::string folder = std::filesystem::path(saveFile).parent_path().string();
+  return (folder.empty() ? std::string(".") : folder) + "/backups";
+}
+
+std::string backupPath(const std::string& saveFile, std::int64_t savedAt) {
+  return backupFolder(saveFile) + "/" + std::string(kPrefix) + std::to_string(savedAt) +
+         std::string(kSuffix);
+}
+
+std::int64_t backupHour(std::int64_t ms) { return floorDiv(ms, kBackupPeriodMs); }
+
+std::vector<Backup> listBackups(FileSystem& fs, const std::string& saveFile) {
+  std::vector<Backup> backups;
+  for (const std::string& name : fs.list(backupFolder(saveFile))) {
+    if (const auto savedAt = savedAtOf(name)) {
+      backups.push_back({backupPath(saveFile, *savedAt), *savedAt});
+    }
+  }
+  std::sort(backups.begin(), backups.end(),
+            [](const Backup& a, const Backup& b) { return a.savedAt > b.savedAt; });
+  return backups;
+}
+
+std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, std::int64_t now) {
+  const FileRead read = fs.read(path, kMaxSaveBytes);
+  if (read.status != FileRead::Status::ok) return std::nullopt;
+  std::optional<Json> root = parseRoot(read.bytes);
+  if (!root) return std::nullopt;
+  const auto game = root->find("game-state");
+  if (game == root->end() || !game->is_object()) return std::nullopt;
+  std::optional<GameState> state = parseState(*game, now);
+  if (!state) return std::nullopt;
+  return BackupGame{std::move(*root), std::move(*state)};
+}
+
+std::string utcTime(std::int64_t ms) {
+  const std::int64_t minutes = floorDiv(ms, 60'000);
+  const std::int64_t days = floorDiv(minutes, 1440);
+  const auto minuteOfDay = static_cast<int>(minutes - days * 1440);
+  std::int64_t y = 0;
+  int m = 0;
+  int d = 0;
+  civilFromDays(days, y, m, d);
+  return std::to_string(y) + "-" + twoDigits(m) + "-" + twoDigits(d) + " " +
+         twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60) + " UTC";
+}
+
+int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std::int64_t> number,
+                  std::int64_t now, std::ostream& out, std::ostream& err) {
+  const std::vector<Backup> backups = listBackups(fs, saveFile);
+  if (!number) {
+    printListing(backups, fs, saveFile, now, out);
+    return 0;
+  }
+  if (*number < 1 || *number > static_cast<std::int64_t>(backups.size())) {
+    err << "restore: " << *number << " is not a backup (there are " << backups.size()
+        << "; --restore alone lists them)\n";
+    return kUsageError;
+  }
+  const Backup& chosen = backups[static_cast<std::size_t>(*number - 1)];
+  const FileRead bytes = fs.read(chosen.path, kMaxSaveBytes);
+  if (bytes.status != FileRead::Status::ok || !readBackup(fs, chosen.path, now)) {
+    err << "restore: backup " << *number << " (" << chosen.path << ") cannot be read\n";
+    return kUsageError;
+  }
+  const bool hadSave = fs.read(saveFile, kMaxSaveBytes).status != FileRead::Status::missing;
+  try {
+    // The current save becomes the newest backup first, so restoring loses nothing.
+    if (hadSave) {
+      const std::int64_t keptAt = std::max(now, backups.front().savedAt + 1);
+      fs.createDirectories(backupFolder(saveFile));
+      fs.copy(saveFile, backupPath(saveFile, keptAt));
+    }
+    fs.writeAtomic(saveFile, bytes.bytes);
+  } catch (const std::exception& error) {
+    err << "restore: " << error.what() << "\n";
+    return 1;
+  }
+  const std::vector<Backup> after = listBackups(fs, saveFile);
+  for (std::size_t i = kBackupsKept; i < after.size(); ++i) {
+    try {
+      fs.remove(after[i].path);
+    } catch (const std::exception&) {
+      // An old backup that stays costs only space.
+    }
+  }
+  out << "restored backup " << *number << " of " << utcTime(chosen.savedAt) << " as the save "
+      << saveFile << (hadSave ? "; the save it replaced is now backup 1" : "") << "\n";
+  return 0;
+}
+
+}  // namespace velmora
