@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kFolderInUse = 2;
+
 int quitPipe[2] = {-1, -1};
 
 void onTerminate(int) {
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmora::ui::applyStealthTheme(app);
   quitOnTerminateSignals(app);
+  // Held until the process ends: no other copy of the game writes to this save folder meanwhile.
+  const auto lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/!launch.smoke);
+  if (!lock) return kFolderInUse;
   auto velmora = velmora::ui::createApp(launch.app);
   if (launch.zoom) velmora->controller->runCommand("zoom " + *launch.zoom, false);
   for (const std::string& line : launch.typed) velmora->controller->runCommand(line, true);

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -609,6 +611,31 @@ TEST_F(AppTest, ShopAndToolsSubtabsRenderForAMidGameFarmer) {
 TEST_F(AppTest, ShortcutTogglesTheWindow) {
   QTest::keyClick(&field(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(app->controller->expanded());
+}
+
+// A second start on a busy save folder shows why in a message box, then is refused.
+TEST(SaveFolder, ABusyFolderIsShownInAMessageBoxAndRefused) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-app-lock-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const AppOptions options{.dataDir = dir.string()};
+  const auto first = takeSaveFolder(options, /*showBox=*/true);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status(), FolderLock::Status::held);
+
+  QString shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  EXPECT_FALSE(takeSaveFolder(options, /*showBox=*/true));
+  EXPECT_EQ(shown.toStdString(),
+            "the save folder " + dir.string() + " is in use by another Velmora; close it first");
+  std::filesystem::remove_all(dir);
 }
 
 static_assert(!std::is_copy_constructible_v<QtHttpClient> &&
