@@ -24,6 +24,7 @@
 #include "config/plants.h"
 #include "l10n/l10n.h"
 #include "platform/qt_services.h"
+#include "state/update_check.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
@@ -650,11 +651,11 @@ TEST(QtHttpClient, DestroyedWithARequestPendingAnswersNothing) {
   int answers = 0;
   {
     QtHttpClient client;
-    client.get(url, {}, 6000, [&](HttpResponse) { ++answers; });
+    client.get(url, {}, kUpdateLimits, [&](HttpResponse) { ++answers; });
   }
   QtHttpClient control;
   bool refused = false;
-  control.get(url, {}, 6000, [&](HttpResponse reply) { refused = reply.status == 0; });
+  control.get(url, {}, kUpdateLimits, [&](HttpResponse reply) { refused = reply.status == 0; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return refused; }, 10000));
   EXPECT_EQ(answers, 0);
 }
