@@ -336,9 +336,9 @@ TEST(ClearObstacle, OnlyAWeedTurnsUpATool) {
       state.credits = 100;
       state.slots[0] = PlotSlot::obstacle("clay", "tired", kNow, obstacle);
       Random random(seed);
-      const ActionResult result = clearObstacle(state, 0, kNow, false, random);
+      const auto result = clearObstacle(state, 0, kNow, false, random);
       ASSERT_TRUE(result.ok) << obstacle;
-      EXPECT_EQ(result.data.at("dug"), 1);
+      EXPECT_TRUE(result.extras.dug);
       Random draws(seed);
       const bool weed = std::string(obstacle) == "weed";
       const bool loot = weed && draws.nextDouble() < 0.35;

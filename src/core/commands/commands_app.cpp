@@ -38,7 +38,7 @@ void CommandRouter::_cmdZoom(const Args& args) {
     _log(msg("zoom_usage", {{"options", joinedOptions("|")}}), LogStyle::error);
     return;
   }
-  const UiScaleResult result = ctx.setUiScale(static_cast<int>(*n));
+  const ActionResult result = ctx.setUiScale(static_cast<int>(*n));
   if (result.ok) {
     _log(msg("zoom_set", {{"n", *n}}), LogStyle::success);
   } else {

@@ -32,7 +32,8 @@ std::vector<int> plotsWhere(const GameState& state, Keep keep) {
 
 // Writes a rule's answer: its message in style LogStyle::success, or its error in style
 // LogStyle::error.
-bool logResult(CommandRouter& r, const ActionResult& result) {
+template <class Extras>
+bool logResult(CommandRouter& r, const RuleResult<Extras>& result) {
   if (result.ok) {
     r._log(result.message.value_or(""), LogStyle::success);
   } else {
@@ -61,9 +62,10 @@ std::optional<std::vector<int>> targetPlots(CommandRouter& r, const CommandRoute
 void runDig(CommandRouter& r, int index, bool blast) {
   CommandContext& ctx = r.ctx;
   const auto now = ctx.clock();
-  const ActionResult result = clearObstacle(ctx.state, index, now, blast, ctx.random());
+  const RuleResult<ObstacleCleared> result =
+      clearObstacle(ctx.state, index, now, blast, ctx.random());
   if (!logResult(r, result)) return;
-  if (result.data.contains("dug") && result.data.at("dug") != 0) {
+  if (result.extras.dug) {
     r._logLines(advanceQuest(ctx.state, {.type = "dig", .amount = 1}, now, ctx.random()));
   }
   r._refresh();

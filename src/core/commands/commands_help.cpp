@@ -12,7 +12,7 @@ void CommandRouter::_cmdHelp(const Args& args) { runHelp(ctx, args); }
 void CommandRouter::_cmdLang(const Args& args) {
   const std::optional<std::string_view> argument =
       args.empty() ? std::nullopt : std::optional<std::string_view>(args.front());
-  const LangCommandResult result = applyCommand(argument);
+  const ActionResult result = applyCommand(argument);
   if (result.ok) {
     relocalizeQuest(ctx.state);
     if (ctx.onLangPersist) {
@@ -20,7 +20,8 @@ void CommandRouter::_cmdLang(const Args& args) {
       if (stored.valid()) stored.wait();
     }
   }
-  _log(result.message, result.ok ? LogStyle::success : LogStyle::error);
+  _log(result.ok ? *result.message : *result.error,
+       result.ok ? LogStyle::success : LogStyle::error);
 }
 
 }  // namespace velmora

@@ -66,7 +66,7 @@ void CommandRouter::_cmdCook(const Args& args) {
     _log(msg("cook_usage"), LogStyle::dim);
     return;
   }
-  const ActionResult result = startCook(ctx.state, resolveRecipeWord(word), now);
+  const RuleResult<CookStarted> result = startCook(ctx.state, resolveRecipeWord(word), now);
   if (!result.ok) return _log(*result.error, LogStyle::error);
   _log(*result.message, LogStyle::success);
   ctx.ui.view = View::kitchen;
@@ -82,13 +82,13 @@ void CommandRouter::_cmdClaim(const Args& args) {
   if (!args.empty() && args.front() != "all") {
     const auto n = parseWholeNumber(args.front());
     if (!n || *n < 1) return _log(msg("claim_usage"), LogStyle::error);
-    const ActionResult result = claimBurner(ctx.state, *n - 1, now, ctx.random());
+    const RuleResult<BurnerClaimed> result = claimBurner(ctx.state, *n - 1, now, ctx.random());
     if (!result.ok) {
       _log(*result.error, LogStyle::error);
       if (ctx.state != before) _refresh();
       return;
     }
-    const bool burned = result.data.at("burned") != 0;
+    const bool burned = result.extras.burned;
     _log(*result.message, burned ? LogStyle::warning : LogStyle::success);
     if (!burned) _logLines(advanceQuest(ctx.state, questEvent("cook", 1), now, ctx.random()));
     _refresh();
@@ -108,7 +108,7 @@ void CommandRouter::_cmdServe(const Args& args) {
   // A refused serve may still drop a customer whose dish no recipe has: that change is saved.
   const GameState before = ctx.state;
   const std::string word = args.empty() ? std::string() : toLowerUtf8(args.front());
-  ActionResult result;
+  RuleResult<Served> result;
   if (!word.empty() && word != "next" && word != "any") {
     result = isDigits(word) ? serveCustomer(ctx.state, customerIndexOf(word), now)
                             : serveNext(ctx.state, now, resolveRecipeWord(word));
@@ -122,9 +122,9 @@ void CommandRouter::_cmdServe(const Args& args) {
     if (ctx.state != before) _refresh();
     return;
   }
-  _log(*result.message, result.data.at("tip") > 0 ? LogStyle::warning : LogStyle::success);
-  if (result.data.at("leveled") != 0) {
-    _log(msg("level_up", {{"level", result.data.at("level")}}), LogStyle::warning);
+  _log(*result.message, result.extras.tip > 0 ? LogStyle::warning : LogStyle::success);
+  if (result.extras.leveled) {
+    _log(msg("level_up", {{"level", result.extras.level}}), LogStyle::warning);
   }
   _logLines(advanceQuest(ctx.state, questEvent("serve", 1), now, ctx.random()));
   _refresh();

@@ -41,15 +41,15 @@ void buyUpgrade(CommandRouter& r, std::optional<std::string_view> word) {
     r._log(msg("item_unknown", {{"id", id.empty() ? std::string("?") : id}}), LogStyle::error);
     return;
   }
-  const UpgradeBuyResult result = purchaseUpgrade(r.ctx.state, id, r.ctx.clock(), r.ctx.random());
+  const ActionResult result = purchaseUpgrade(r.ctx.state, id, r.ctx.clock(), r.ctx.random());
   if (!result.ok) {
-    r._log(result.error, LogStyle::error);
+    r._log(*result.error, LogStyle::error);
     return;
   }
   r.ctx.ui.view = View::tools;
   r.ctx.ui.toolsMode = ToolsMode::upgrades;
   r._refresh();
-  r._log(result.message, LogStyle::success);
+  r._log(*result.message, LogStyle::success);
 }
 
 // Buys one unit of what `word` names; `preferView` ("shop", "tools" or "") is the tab to show.
@@ -171,7 +171,7 @@ void CommandRouter::_cmdSell(const Args& args) {
     return;
   }
   if (findItem(id) != nullptr) {
-    const ActionResult result = sellTools(ctx.state, id, qty);
+    const RuleResult<Sale> result = sellTools(ctx.state, id, qty);
     if (!result.ok) {
       _log(*result.error, LogStyle::error);
       return;
@@ -180,13 +180,13 @@ void CommandRouter::_cmdSell(const Args& args) {
     _refresh();
     return;
   }
-  ActionResult result = sellCrops(ctx.state, id, qty);
+  const RuleResult<Sale> result = sellCrops(ctx.state, id, qty);
   if (!result.ok) {
     _log(*result.error, LogStyle::error);
     return;
   }
   _log(*result.message, LogStyle::success);
-  _logLines(advanceQuest(ctx.state, sellEvent(id, result.data["sold"]), now, ctx.random()));
+  _logLines(advanceQuest(ctx.state, sellEvent(id, result.extras.sold), now, ctx.random()));
   _refresh();
 }
 
