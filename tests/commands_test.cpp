@@ -63,8 +63,8 @@ TEST(CommandRouter, ConfirmAndCancelWithNothingPending) {
 TEST(CommandRouter, ConfirmRunsThePendingActionOnce) {
   Harness h;
   int runs = 0;
-  h.router._askConfirm(
-      "dig plot 3?", [&] { ++runs; }, 2, false);
+  askConfirm(
+      h.ctx, h.router.state(), "dig plot 3?", [&] { ++runs; }, 2, false);
   EXPECT_EQ(h.rows(), (std::vector<std::string>{
                           "warning|dig plot 3?",
                           "dim|click obstacle again · or type confirm (y) · cancel to abort"}));
@@ -77,8 +77,9 @@ TEST(CommandRouter, ConfirmRunsThePendingActionOnce) {
 TEST(CommandRouter, PendingIsClearedBeforeTheActionRuns) {
   Harness h;
   bool pendingSeen = true;
-  h.router._askConfirm(
-      "q", [&] { pendingSeen = h.router.pending.has_value(); }, 0, true);
+  askConfirm(
+      h.ctx, h.router.state(), "q", [&] { pendingSeen = h.router.state().pending.has_value(); }, 0,
+      true);
   h.router.run("confirm");
   EXPECT_FALSE(pendingSeen);
 }
@@ -93,10 +94,10 @@ TEST(CommandRouter, WhichLinesKeepAPendingConfirmation) {
                         {"newgame", false}, {"garden", false}};
   for (const Case& c : cases) {
     Harness h;
-    h.router._askConfirm(
-        "q", [] {}, 2, false);
+    askConfirm(
+        h.ctx, h.router.state(), "q", [] {}, 2, false);
     h.router.run(c.line);
-    EXPECT_EQ(h.router.pending.has_value(), c.kept) << c.line;
+    EXPECT_EQ(h.router.state().pending.has_value(), c.kept) << c.line;
     // A dropped confirmation is dropped silently.
     for (const auto& row : h.rows()) EXPECT_NE(row, "dim|cancelled") << c.line;
   }
@@ -104,17 +105,17 @@ TEST(CommandRouter, WhichLinesKeepAPendingConfirmation) {
 
 TEST(CommandRouter, CancelDropsThePendingConfirmationWithAMessage) {
   Harness h;
-  h.router._askConfirm(
-      "q", [] { FAIL(); }, 2, false);
+  askConfirm(
+      h.ctx, h.router.state(), "q", [] { FAIL(); }, 2, false);
   h.router.run("n");
-  EXPECT_FALSE(h.router.pending);
+  EXPECT_FALSE(h.router.state().pending);
   EXPECT_EQ(h.rows().back(), "dim|cancelled");
 }
 
 TEST(CommandRouter, DigThenStatsThenConfirmHasNothingToConfirm) {
   Harness h;
-  h.router._askConfirm(
-      "q", [] { FAIL(); }, 2, false);
+  askConfirm(
+      h.ctx, h.router.state(), "q", [] { FAIL(); }, 2, false);
   h.router.run("stats");
   h.router.run("confirm");
   EXPECT_EQ(h.rows().back(), "dim|nothing to confirm");
@@ -130,13 +131,13 @@ TEST(CommandRouter, OnlyResetAndWipeKeepTheResetArmed) {
   for (const Case& c : cases) {
     Harness h;
     h.router.run("reset");
-    EXPECT_TRUE(h.router.resetArmed);
+    EXPECT_TRUE(h.router.state().resetArmed);
     h.router.run(c.between);
     if (c.wipes) {
       EXPECT_EQ(h.rows().back(), "success|save wiped — new field") << c.between;
       continue;
     }
-    EXPECT_FALSE(h.router.resetArmed) << c.between;
+    EXPECT_FALSE(h.router.state().resetArmed) << c.between;
     h.router.run("reset");
     EXPECT_EQ(h.rows().back(), "warning|WIPE all progress? type reset yes") << c.between;
   }
@@ -153,9 +154,9 @@ TEST(CommandRouter, NewgameDisarmsBeforeAskingSoItNeverWipesByItself) {
 
 TEST(CommandRouter, ResetThenYesAnswersNothingToConfirm) {
   Harness h;
-  h.router.resetArmed = true;
+  h.router.state().resetArmed = true;
   h.router.run("y");
-  EXPECT_FALSE(h.router.resetArmed);
+  EXPECT_FALSE(h.router.state().resetArmed);
   EXPECT_EQ(h.rows().back(), "dim|nothing to confirm");
 }
 
@@ -165,8 +166,8 @@ TEST(CommandRouter, AnswersInPolish) {
   h.router.run("frob");
   h.router.run("garden");
   h.router.run("yes");
-  h.router._askConfirm(
-      "q", [] {}, 0, false);
+  askConfirm(
+      h.ctx, h.router.state(), "q", [] {}, 0, false);
   h.router.run("no");
   EXPECT_EQ(h.rows(),
             (std::vector<std::string>{

@@ -146,7 +146,7 @@ TEST(ServeCustomer, DoubleFodderServedAtOncePaysTipRushReputationAndExperience) 
   state.kitchen.counter.customers = {wants("fodder", 2)};
   addPantry(state, "fodder");
   addPantry(state, "fodder");
-  const ActionResult result = serveCustomer(state, 0, kNow);
+  const auto result = serveCustomer(state, 0, kNow);
   ASSERT_TRUE(result.ok);
   EXPECT_EQ(*result.message,
             "🧔 Rye got 🥣×2 · +20$ · tip +4$ · rush +3$ · rep +10 · +24xp");
@@ -156,9 +156,9 @@ TEST(ServeCustomer, DoubleFodderServedAtOncePaysTipRushReputationAndExperience) 
   EXPECT_EQ(state.stats.served, 1);
   EXPECT_EQ(pantryCount(state, "fodder"), 0);
   EXPECT_TRUE(state.kitchen.counter.customers.empty());
-  EXPECT_EQ(result.data.at("earned"), 27);
-  EXPECT_EQ(result.data.at("leveled"), 1);
-  EXPECT_EQ(result.data.at("level"), 2);
+  EXPECT_EQ(result.extras.earned, 27);
+  EXPECT_TRUE(result.extras.leveled);
+  EXPECT_EQ(result.extras.level, 2);
 }
 
 TEST(ServeCustomer, TipAndRushFollowPatienceLeftAndTheWindow) {
@@ -179,10 +179,10 @@ TEST(ServeCustomer, TipAndRushFollowPatienceLeftAndTheWindow) {
     customer.pay = 100;
     state.kitchen.counter.customers = {customer};
     addPantry(state, "clover_tea");
-    const ActionResult result = serveCustomer(state, 0, kNow + c.servedAfter);
+    const auto result = serveCustomer(state, 0, kNow + c.servedAfter);
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.data.at("tip"), c.tip) << c.window << " " << c.servedAfter;
-    EXPECT_EQ(result.data.at("rush"), c.rush) << c.window;
+    EXPECT_EQ(result.extras.tip, c.tip) << c.window << " " << c.servedAfter;
+    EXPECT_EQ(result.extras.rush, c.rush) << c.window;
     EXPECT_EQ(state.credits, 28 + 100 + c.tip + c.rush);
   }
 }
@@ -211,14 +211,14 @@ TEST(ServeCustomer, RefusalsChangeNothingButAnUnknownDishSendsTheCustomerAway) {
   };
   for (const Case& c : cases) {
     GameState state = base;
-    const ActionResult result = serveCustomer(state, c.index, kNow);
+    const auto result = serveCustomer(state, c.index, kNow);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(*result.error, c.error);
     EXPECT_EQ(state, base) << c.index;
   }
   GameState state = base;
   state.kitchen.counter.customers[0].recipeId = "pizza";
-  const ActionResult result = serveCustomer(state, 0, kNow);
+  const auto result = serveCustomer(state, 0, kNow);
   EXPECT_EQ(*result.error, "customer wanted unknown dish — left");
   ASSERT_EQ(state.kitchen.counter.customers.size(), 1u);
   EXPECT_EQ(state.kitchen.counter.customers[0].name, "Moss");
@@ -230,7 +230,7 @@ TEST(ServeCustomer, EarningsTheBalanceCannotHoldRefuseTheServe) {
   state.kitchen.counter.customers.push_back(wants("fodder", 1));
   addPantry(state, "fodder");
   GameState probe = state;
-  const std::int64_t earned = serveCustomer(probe, 0, kNow).data.at("earned");
+  const std::int64_t earned = serveCustomer(probe, 0, kNow).extras.earned;
 
   // Exactly what still fits is paid.
   GameState fits = state;
@@ -246,7 +246,7 @@ TEST(ServeCustomer, EarningsTheBalanceCannotHoldRefuseTheServe) {
     full.credits = credits;
     full.kitchen.counter.customers[0].pay = pay;
     const GameState before = full;
-    const ActionResult result = serveCustomer(full, 0, kNow);
+    const auto result = serveCustomer(full, 0, kNow);
     EXPECT_EQ(result.error,
               "the balance cannot hold that much (have " + std::to_string(credits) + "$)");
     EXPECT_EQ(full, before);
@@ -272,7 +272,7 @@ TEST(ServeNext, PicksTheNamedDishFirstAndFallsBackToAnyoneServable) {
   };
   for (const Case& c : cases) {
     GameState state = base;
-    const ActionResult result = serveNext(state, kNow, c.recipeId);
+    const auto result = serveNext(state, kNow, c.recipeId);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.message->find("🧔 " + c.served + " got"), 0u) << *result.message;
   }

@@ -42,11 +42,11 @@ class FakeHttp final : public HttpClient {
   bool hold = false;
   std::vector<std::string> urls;
   std::function<void(HttpResponse)> pending;
-  void get(const std::string& url, const std::map<std::string, std::string>& headers, int timeoutMs,
-           std::function<void(HttpResponse)> done) override {
+  void get(const std::string& url, const std::map<std::string, std::string>& headers,
+           const HttpLimits& limits, std::function<void(HttpResponse)> done) override {
     urls.push_back(url);
     EXPECT_EQ(headers.at("Accept"), "application/json");
-    EXPECT_EQ(timeoutMs, 6000);
+    EXPECT_EQ(limits, kUpdateLimits);
     if (hold) {
       pending = std::move(done);
     } else {

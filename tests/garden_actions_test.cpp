@@ -216,9 +216,9 @@ TEST(DigCommand, AsksFirstAndChangesNothing) {
                           "dim|click obstacle again · or type confirm (y) · cancel to abort",
                       }));
   EXPECT_EQ(g.ctx.state, before);
-  ASSERT_TRUE(g.router.pending);
-  EXPECT_EQ(g.router.pending->slot, 4);
-  EXPECT_FALSE(g.router.pending->blast);
+  ASSERT_TRUE(g.router.state().pending);
+  EXPECT_EQ(g.router.state().pending->slot, 4);
+  EXPECT_FALSE(g.router.state().pending->blast);
 }
 
 TEST(DigCommand, ConfirmationRules) {
@@ -257,7 +257,7 @@ TEST(DigCommand, ConfirmationRules) {
     EXPECT_EQ(g.ctx.state.credits, c.credits) << script;
     EXPECT_EQ(itemCount(g.ctx.state, "dynamite"), c.dynamite) << script;
     EXPECT_EQ(g.lastRow(), c.lastRow) << script;
-    EXPECT_EQ(g.router.pending.has_value(), c.lastRow == kAsked) << script;
+    EXPECT_EQ(g.router.state().pending.has_value(), c.lastRow == kAsked) << script;
   }
 }
 
@@ -294,7 +294,7 @@ TEST(DigCommand, RefusalsLeaveEverythingUnchanged) {
   g.expectRefused("dig 1", "error|slot 1 has no obstacle");
   g.expectRefused("dig 7", "error|slot 7 is a hive — dig won't work. blast it (the hive is lost)");
   g.expectRefused("dig 7 blast", "error|no blast charges");
-  EXPECT_FALSE(g.router.pending);
+  EXPECT_FALSE(g.router.state().pending);
 }
 
 TEST(DigCommand, ConfirmedDigThatCannotBePaidIsRefused) {
@@ -305,7 +305,7 @@ TEST(DigCommand, ConfirmedDigThatCannotBePaidIsRefused) {
   g.router.run("y");
   EXPECT_EQ(g.lastRow(), "error|need 28$ (have 10$)");
   EXPECT_EQ(g.ctx.state, before);
-  EXPECT_FALSE(g.router.pending);
+  EXPECT_FALSE(g.router.state().pending);
   g.router.run("dig 5 blast");
   g.router.run("dig 5 blast");
   EXPECT_EQ(g.lastRow(), "error|no blast charges");
@@ -336,9 +336,9 @@ TEST(ClearObstacle, OnlyAWeedTurnsUpATool) {
       state.credits = 100;
       state.slots[0] = PlotSlot::obstacle("clay", "tired", kNow, obstacle);
       Random random(seed);
-      const ActionResult result = clearObstacle(state, 0, kNow, false, random);
+      const auto result = clearObstacle(state, 0, kNow, false, random);
       ASSERT_TRUE(result.ok) << obstacle;
-      EXPECT_EQ(result.data.at("dug"), 1);
+      EXPECT_TRUE(result.extras.dug);
       Random draws(seed);
       const bool weed = std::string(obstacle) == "weed";
       const bool loot = weed && draws.nextDouble() < 0.35;

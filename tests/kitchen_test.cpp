@@ -55,16 +55,16 @@ QuestState cookQuest() {
 TEST(StartCook, FodderTakesTheGrassAndOccupiesTheFirstBurner) {
   GameState state = atLevel(1);
   addStock(state, "grass", 3);
-  const ActionResult result = startCook(state, "fodder", kNow);
+  const auto result = startCook(state, "fodder", kNow);
   ASSERT_TRUE(result.ok);
   EXPECT_EQ(*result.message, "🍳 burner 1: cooking 🥣 Field fodder…");
-  EXPECT_EQ(result.data.at("burner"), 0);
+  EXPECT_EQ(result.extras.burner, 0);
   EXPECT_EQ(stockCount(state, "grass"), 0);
   EXPECT_EQ(state.kitchen.burners[0], jobOf("fodder", kNow + kFodderMs));
   EXPECT_FALSE(state.kitchen.burners[1].has_value());
 
   const GameState before = state;
-  const ActionResult again = startCook(state, "fodder", kNow);
+  const auto again = startCook(state, "fodder", kNow);
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(*again.error, "missing: 🌱 need 3 (have 0)");
   EXPECT_EQ(state, before);
@@ -97,7 +97,7 @@ TEST(StartCook, RefusalsLeaveTheGameUnchanged) {
   };
   for (Case& c : cases) {
     const GameState before = c.state;
-    const ActionResult result = startCook(c.state, c.recipeId, kNow);
+    const auto result = startCook(c.state, c.recipeId, kNow);
     EXPECT_FALSE(result.ok) << c.recipeId;
     EXPECT_EQ(*result.error, c.error);
     EXPECT_EQ(c.state, before) << c.recipeId;
@@ -118,9 +118,9 @@ TEST(Burners, CountGrowsWithTheLevelAndTheNextCookUsesTheNewSlot) {
   addStock(state, "grass", 9);
   ASSERT_TRUE(startCook(state, "fodder", kNow).ok);
   ASSERT_TRUE(startCook(state, "fodder", kNow).ok);
-  const ActionResult third = startCook(state, "fodder", kNow);
+  const auto third = startCook(state, "fodder", kNow);
   ASSERT_TRUE(third.ok);
-  EXPECT_EQ(third.data.at("burner"), 2);
+  EXPECT_EQ(third.extras.burner, 2);
 }
 
 TEST(Burners, EnsureKitchenKeepsOccupiedTrailingSlotsAndSeedsTheFirstArrival) {
@@ -190,7 +190,7 @@ TEST(ClaimBurner, RefusalsNameTheBurnerAndTheSecondsLeft) {
   for (const Case& c : cases) {
     GameState state = base;
     Random random(1);
-    const ActionResult result = claimBurner(state, c.slot, c.now, random);
+    const auto result = claimBurner(state, c.slot, c.now, random);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(*result.error, c.error) << c.slot << " " << c.now;
     EXPECT_EQ(state, base);
@@ -201,18 +201,18 @@ TEST(ClaimBurner, GoodDishGoesToThePantryAndBurnedDishIsTossed) {
   GameState state = atLevel(1);
   state.kitchen.burners = {jobOf("fodder", kNow, true), jobOf("clover_tea", kNow, false)};
   Random random(1);
-  const ActionResult good = claimBurner(state, 0, kNow, random);
+  const auto good = claimBurner(state, 0, kNow, random);
   ASSERT_TRUE(good.ok);
   EXPECT_EQ(*good.message, "✓ claimed 🥣 Field fodder ×1 → counter stock");
-  EXPECT_EQ(good.data.at("burned"), 0);
+  EXPECT_FALSE(good.extras.burned);
   EXPECT_EQ(pantryCount(state, "fodder"), 1);
   EXPECT_EQ(state.stats.cooked, 1);
 
-  const ActionResult burned = claimBurner(state, 1, kNow, random);
+  const auto burned = claimBurner(state, 1, kNow, random);
   ASSERT_TRUE(burned.ok);
   EXPECT_EQ(*burned.message, "tossed burned 🍵 Clover tea");
-  EXPECT_EQ(burned.data.at("burned"), 1);
-  EXPECT_EQ(burned.data.at("pct"), 50);
+  EXPECT_TRUE(burned.extras.burned);
+  EXPECT_EQ(burned.extras.pct, 50);
   EXPECT_EQ(pantryCount(state, "clover_tea"), 0);
   EXPECT_EQ(state.stats.cooked, 1);
   EXPECT_FALSE(state.kitchen.burners[0] || state.kitchen.burners[1]);
@@ -222,7 +222,7 @@ TEST(ClaimBurner, BrokenRecipeEmptiesTheBurner) {
   GameState state = atLevel(1);
   state.kitchen.burners[0] = jobOf("pizza", kNow, true);
   Random random(1);
-  const ActionResult result = claimBurner(state, 0, kNow, random);
+  const auto result = claimBurner(state, 0, kNow, random);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(*result.error, "broken recipe — cleared burner");
   EXPECT_FALSE(state.kitchen.burners[0]);
@@ -534,7 +534,7 @@ TEST(ClaimBurner, AGoodDishThePantryCannotHoldStaysOnTheBurner) {
   state.kitchen.burners[0] = jobOf("fodder", kNow, true);
   Random random(1);
   const GameState before = state;
-  const ActionResult refused = claimBurner(state, 0, kNow, random);
+  const auto refused = claimBurner(state, 0, kNow, random);
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.error, "no room for more 🥣 (have ×9223372036854775807)");
   EXPECT_EQ(state, before);

@@ -94,12 +94,12 @@ TEST(LangCommand, TheArgumentIsReadAsTyped) {
   LangScope en(AppLang::en);
   EXPECT_TRUE(applyCommand(std::nullopt).ok);
   EXPECT_EQ(applyCommand("").message, "language: English (en) · options: en pl");
-  const LangCommandResult padded = applyCommand(" pol ");
+  const ActionResult padded = applyCommand(" pol ");
   EXPECT_TRUE(padded.ok);
   EXPECT_EQ(padded.message, "język → polski (pl)");
-  const LangCommandResult refused = applyCommand(" x ");
+  const ActionResult refused = applyCommand(" x ");
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.message, "nieznany język \" x \" — spróbuj: lang en|pl");
+  EXPECT_EQ(refused.error, "nieznany język \" x \" — spróbuj: lang en|pl");
 }
 
 TEST(LangCommand, TheActiveQuestIsRelabelled) {

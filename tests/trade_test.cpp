@@ -472,15 +472,15 @@ TEST(ParseQty, TellsNumbersThatDoNotFitFromWords) {
 TEST(SaleRules, ReportSoldAndEarnedAndRefuseUnknownIds) {
   GameState state = plainGame();
   state.inventory.stock.set("tomato", 5);
-  ActionResult sale = sellCrops(state, "tomato", std::int64_t{5});
+  const auto sale = sellCrops(state, "tomato", std::int64_t{5});
   ASSERT_TRUE(sale.ok);
-  EXPECT_EQ(sale.data["sold"], 5);
-  EXPECT_EQ(sale.data["earned"], 20);
+  EXPECT_EQ(sale.extras.sold, 5);
+  EXPECT_EQ(sale.extras.earned, 20);
   EXPECT_FALSE(state.inventory.stock.contains("tomato"));
 
   EXPECT_EQ(sellTools(state, "spade", {}).error, "unknown tool \"spade\"");
   EXPECT_EQ(sellCrops(state, "spade", {}).error, "unknown crop \"spade\"");
-  EXPECT_TRUE(sellTools(state, "spade", {}).data.empty());
+  EXPECT_EQ(sellTools(state, "spade", {}).extras, Sale{});
 }
 
 TEST(ItemUnlockedByUpgrade, OnlyAnOwnedUpgradeThatExactlyOneItemNeeds) {

@@ -26,7 +26,7 @@ GameState atLevel(int level, std::int64_t credits) {
   return state;
 }
 
-UpgradeBuyResult buy(GameState& state, std::string_view id) {
+ActionResult buy(GameState& state, std::string_view id) {
   Random random(7);
   return purchaseUpgrade(state, id, kNow, random);
 }
@@ -36,8 +36,8 @@ TEST(PurchaseUpgrade, CookingSkillFollowsTheLevelGateTierByTier) {
   EXPECT_EQ(buy(state, "cookskill").error, "👩\u200D🍳 Cooking skill locked — farmer lv 3 (you: 2)");
 
   state = atLevel(3, 85);
-  const UpgradeBuyResult first = buy(state, "cookskill");
-  ASSERT_TRUE(first.ok) << first.error;
+  const ActionResult first = buy(state, "cookskill");
+  ASSERT_TRUE(first.ok) << first.error.value_or("");
   EXPECT_EQ(first.message, "unlocked 👩\u200D🍳 Cooking skill T1 (−85$) · cook success 60%");
   EXPECT_EQ(state.credits, 0);
   EXPECT_EQ(upgradeTier(state, "cookskill"), 1);
@@ -45,8 +45,8 @@ TEST(PurchaseUpgrade, CookingSkillFollowsTheLevelGateTierByTier) {
   state.credits = 155;
   EXPECT_EQ(buy(state, "cookskill").error, "👩\u200D🍳 Cooking skill locked — farmer lv 4 (you: 3)");
   state.farmXp = farmerXpTable()[4];
-  const UpgradeBuyResult second = buy(state, "cookskill");
-  ASSERT_TRUE(second.ok) << second.error;
+  const ActionResult second = buy(state, "cookskill");
+  ASSERT_TRUE(second.ok) << second.error.value_or("");
   EXPECT_EQ(second.message, "upgraded 👩\u200D🍳 Cooking skill → T2 (−155$) · cook success 70%");
   EXPECT_EQ(state.upgrades.get("cookskill"), 2);
 }
@@ -71,7 +71,7 @@ TEST(PurchaseUpgrade, RefusalsChangeNothing) {
     GameState state = atLevel(c.level, c.credits);
     if (c.storedTier > 0) state.upgrades.set(c.id, c.storedTier);
     const GameState before = state;
-    const UpgradeBuyResult result = buy(state, c.id);
+    const ActionResult result = buy(state, c.id);
     EXPECT_FALSE(result.ok) << c.id;
     EXPECT_EQ(result.error, c.error) << c.id;
     EXPECT_EQ(state, before) << c.id;
@@ -84,18 +84,18 @@ TEST(PurchaseUpgrade, EveryUpgradeClimbsToItsLastTierAndThenIsMaxed) {
     GameState state = atLevel(35, 1'000'000);
     std::int64_t spent = 0;
     for (const UpgradeTierDef& tier : def.tiers) {
-      const UpgradeBuyResult result = buy(state, def.id);
-      ASSERT_TRUE(result.ok) << def.id << " T" << tier.tier << ": " << result.error;
+      const ActionResult result = buy(state, def.id);
+      ASSERT_TRUE(result.ok) << def.id << " T" << tier.tier << ": " << result.error.value_or("");
       EXPECT_EQ(upgradeTier(state, def.id), tier.tier) << def.id;
-      EXPECT_EQ(result.message.rfind(tier.tier == 1 ? "unlocked " : "upgraded ", 0), 0u);
+      EXPECT_EQ(result.message->rfind(tier.tier == 1 ? "unlocked " : "upgraded ", 0), 0u);
       spent += tier.price;
     }
     EXPECT_EQ(state.credits, 1'000'000 - spent) << def.id;
-    const UpgradeBuyResult again = buy(state, def.id);
+    const ActionResult again = buy(state, def.id);
     EXPECT_FALSE(again.ok) << def.id;
-    EXPECT_NE(again.error.find("already maxed (T" + std::to_string(def.tiers.size()) + ")"),
+    EXPECT_NE(again.error->find("already maxed (T" + std::to_string(def.tiers.size()) + ")"),
               std::string::npos)
-        << again.error;
+        << again.error.value_or("");
   }
 }
 
@@ -113,8 +113,8 @@ TEST(PurchaseUpgrade, TheExtraRowArrivesAsEightObstaclePlots) {
   state.slots[3] = PlotSlot::plant(
       {.moodAt = kNow, .moodId = "fresh", .plantId = "grass", .plantedAt = kNow, .soilId = "loam"});
   const std::vector<PlotSlot> firstRows = state.slots;
-  const UpgradeBuyResult result = buy(state, "fieldrow");
-  ASSERT_TRUE(result.ok) << result.error;
+  const ActionResult result = buy(state, "fieldrow");
+  ASSERT_TRUE(result.ok) << result.error.value_or("");
   EXPECT_EQ(result.message, "unlocked 📐 Extra row T1 (−6380$) · 4×8 plots, buried in junk");
   ASSERT_EQ(state.slots.size(), 32u);
   EXPECT_EQ(std::vector<PlotSlot>(state.slots.begin(), state.slots.begin() + 24), firstRows);

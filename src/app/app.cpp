@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
+#include <cstdio>
 
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
@@ -30,6 +32,22 @@ void nameApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+}
+
+std::string saveFolder(const AppOptions& options) {
+  return options.dataDir ? *options.dataDir : supportDir(processEnv);
+}
+
+std::optional<FolderLock> takeSaveFolder(const AppOptions& options, bool showBox) {
+  const std::string folder = saveFolder(options);
+  FolderLock lock = FolderLock::take(folder);
+  if (lock.status() != FolderLock::Status::busy) return lock;
+  const std::string line = folderInUseText(folder);
+  if (showBox) {
+    QMessageBox::critical(nullptr, QStringLiteral("Velmora"), QString::fromStdString(line));
+  }
+  std::fprintf(stderr, "velmora: %s\n", line.c_str());
+  return std::nullopt;
 }
 
 VelmoraApp::~VelmoraApp() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "state/game_controller.h"
 
 class QApplication;
@@ -30,6 +31,14 @@ struct VelmoraApp {
 // class ("Velmora") and the desktop file name ("velmora", the Wayland app id) match the
 // installed velmora.desktop, so docks and launchers group the window under its entry.
 void nameApplication();
+
+// The save folder of `options`: its data folder, else the per-user one.
+std::string saveFolder(const AppOptions& options);
+
+// Takes the save folder for this process (see FolderLock). When another process holds it, the
+// line saying so is shown in a message box (when `showBox`), then printed on standard error,
+// and none is returned: the caller exits with status 2.
+std::optional<FolderLock> takeSaveFolder(const AppOptions& options, bool showBox);
 
 // Boots the controller (store, game, tick, start-up lines), then builds the window.
 std::unique_ptr<VelmoraApp> createApp(const AppOptions& options);

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr int kFolderInUse = 2;
+
 int quitPipe[2] = {-1, -1};
 
 void onTerminate(int) {
@@ -58,7 +60,10 @@ int main(int argc, char** argv) {
   }
   const velmora::ui::LaunchOptions& launch = *commandLine.launch;
   if (launch.restore) {
-    // Lists or restores backups without a window: the game itself must not be running.
+    // Lists or restores backups without a window: the game itself must not be running, so the
+    // folder's lock is held meanwhile.
+    const auto lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/false);
+    if (!lock) return kFolderInUse;
     const std::string folder =
         launch.app.dataDir.value_or(velmora::supportDir(velmora::processEnv));
     return velmora::restoreBackup(*velmora::realFileSystem(), folder + "/" + velmora::kSaveFileName,
@@ -69,6 +74,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmora::ui::applyStealthTheme(app);
   quitOnTerminateSignals(app);
+  // Held until the process ends: no other copy of the game writes to this save folder meanwhile.
+  const auto lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/!launch.smoke);
+  if (!lock) return kFolderInUse;
   auto velmora = velmora::ui::createApp(launch.app);
   if (launch.zoom) velmora->controller->runCommand("zoom " + *launch.zoom, false);
   for (const std::string& line : launch.typed) velmora->controller->runCommand(line, true);

@@ -2,13 +2,21 @@
 // velmora-sim --data-dir DIR --restore [N]
 // Reads script lines from standard input and prints every log line as STYLE<TAB>TEXT.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "sim/sim.h"
 #include "sim/sim_options.h"
 #include "state/backups.h"
 #include "state/file_persist_store.h"
+
+namespace {
+
+constexpr int kFolderInUse = 2;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Unsynchronised streams buffer whole batches: the output is flushed once the input read
@@ -19,6 +27,16 @@ int main(int argc, char** argv) {
   const auto commandLine = velmora::parseSimCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
   const velmora::SimOptions& options = *commandLine.options;
+  // A save folder serves one process at a time (a restore included); the memory store needs no
+  // lock.
+  std::optional<velmora::FolderLock> lock;
+  if (const auto& dir = options.dataDir) {
+    lock = velmora::FolderLock::take(*dir);
+    if (lock->status() == velmora::FolderLock::Status::busy) {
+      std::cerr << "velmora-sim: " << velmora::folderInUseText(*dir) << "\n";
+      return kFolderInUse;
+    }
+  }
   if (options.restore) {
     return velmora::restoreBackup(
         *velmora::realFileSystem(), *options.dataDir + "/" + velmora::kSaveFileName,

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -24,6 +26,7 @@
 #include "config/plants.h"
 #include "l10n/l10n.h"
 #include "platform/qt_services.h"
+#include "state/update_check.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
@@ -770,6 +773,31 @@ TEST_F(AppTest, ShortcutTogglesTheWindow) {
   EXPECT_FALSE(app->controller->expanded());
 }
 
+// A second start on a busy save folder shows why in a message box, then is refused.
+TEST(SaveFolder, ABusyFolderIsShownInAMessageBoxAndRefused) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-app-lock-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const AppOptions options{.dataDir = dir.string()};
+  const auto first = takeSaveFolder(options, /*showBox=*/true);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status(), FolderLock::Status::held);
+
+  QString shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  EXPECT_FALSE(takeSaveFolder(options, /*showBox=*/true));
+  EXPECT_EQ(shown.toStdString(),
+            "the save folder " + dir.string() + " is in use by another Velmora; close it first");
+  std::filesystem::remove_all(dir);
+}
+
 static_assert(!std::is_copy_constructible_v<QtHttpClient> &&
                   !std::is_copy_assignable_v<QtHttpClient>,
               "a copy would share the network manager and delete it twice");
@@ -782,11 +810,11 @@ TEST(QtHttpClient, DestroyedWithARequestPendingAnswersNothing) {
   int answers = 0;
   {
     QtHttpClient client;
-    client.get(url, {}, 6000, [&](HttpResponse) { ++answers; });
+    client.get(url, {}, kUpdateLimits, [&](HttpResponse) { ++answers; });
   }
   QtHttpClient control;
   bool refused = false;
-  control.get(url, {}, 6000, [&](HttpResponse reply) { refused = reply.status == 0; });
+  control.get(url, {}, kUpdateLimits, [&](HttpResponse reply) { refused = reply.status == 0; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return refused; }, 10000));
   EXPECT_EQ(answers, 0);
 }

@@ -20,6 +20,7 @@ if(first EQUAL -1 OR NOT first EQUAL last)
   message(FATAL_ERROR "expected the save failure line once; output:\n${out}")
 endif()
 file(GLOB left ${dir}/save/*)
+list(REMOVE_ITEM left ${dir}/save/velmora.lock)  # the folder's lock, empty
 if(left)
   message(FATAL_ERROR "files left in the save folder: ${left}")
 endif()

@@ -2,14 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
-
-#include "state/update_check.h"
 
 namespace velmora::ui {
 
@@ -54,52 +49,15 @@ void QtTickTimer::start(int periodMs, std::function<void()> fire) {
 
 void QtTickTimer::stop() { timer_.stop(); }
 
-QtHttpClient::QtHttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
+QtHttpClient::QtHttpClient(HttpSchemes schemes)
+    : schemes_(schemes), exchanges_(std::make_unique<QObject>()) {}
 
 QtHttpClient::~QtHttpClient() = default;
 
 void QtHttpClient::get(const std::string& url, const std::map<std::string, std::string>& headers,
-                       int timeoutMs, std::function<void(HttpResponse)> done) {
-  const QUrl address(QString::fromStdString(url));
-  if (address.scheme() != "https") {
-    done({});
-    return;
-  }
-  QNetworkRequest request(address);
-  for (const auto& [name, value] : headers) {
-    request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-  }
-  request.setTransferTimeout(timeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = manager_->get(request);
-  auto finished = std::make_shared<bool>(false);
-  auto finish = [reply, finished, done](HttpResponse response) {
-    if (*finished) return;
-    *finished = true;
-    reply->deleteLater();
-    done(std::move(response));
-  };
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [reply, finish](qint64 received, qint64) {
-                     if (received > static_cast<qint64>(kUpdateReplyCap)) {
-                       reply->abort();
-                       finish({});
-                     }
-                   });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finish] {
-    HttpResponse response;
-    if (reply->error() == QNetworkReply::NoError) {
-      response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-      response.body = reply->read(kUpdateReplyCap + 1).toStdString();
-    }
-    finish(std::move(response));
-  });
-  // A whole-response limit on top of the transfer timeout, which only counts idle time.
-  QTimer::singleShot(timeoutMs, reply, [reply, finish] {
-    reply->abort();
-    finish({});
-  });
+                       const HttpLimits& limits, std::function<void(HttpResponse)> done) {
+  new HttpGet(QUrl(QString::fromStdString(url)), headers, limits, schemes_, std::move(done), held_,
+              exchanges_.get());  // deletes itself once answered
 }
 
 void openWithDesktop(const std::string& url) {

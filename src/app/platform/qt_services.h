@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "platform/desktop_shell.h"
+#include "platform/http_get.h"
 #include "platform/services.h"
 
 class QWidget;
-class QNetworkAccessManager;
 
 namespace velmora::ui {
 
@@ -37,20 +37,24 @@ class QtTickTimer final : public TickTimer {
   QTimer timer_;
 };
 
-// One HTTPS GET with a time limit and a size cap; redirects only to HTTPS. The client owns its
-// network manager, and with it every pending reply: destroying the client aborts them, and no
-// answer arrives afterwards.
+// HTTPS GETs, each read under its HttpLimits (see HttpGet); redirects only to HTTPS. The client
+// owns every pending exchange: destroying it aborts them, and no answer arrives afterwards.
 class QtHttpClient final : public HttpClient {
  public:
-  QtHttpClient();
+  explicit QtHttpClient(HttpSchemes schemes = HttpSchemes::httpsOnly);
   ~QtHttpClient() override;
   QtHttpClient(const QtHttpClient&) = delete;
   QtHttpClient& operator=(const QtHttpClient&) = delete;
-  void get(const std::string& url, const std::map<std::string, std::string>& headers, int timeoutMs,
-           std::function<void(HttpResponse)> done) override;
+  void get(const std::string& url, const std::map<std::string, std::string>& headers,
+           const HttpLimits& limits, std::function<void(HttpResponse)> done) override;
+  // The most bytes one reply has made the client hold at any moment: unparsed input and the
+  // decoded body, beside the socket's buffer of kHttpReadChunk.
+  std::size_t largestHeld() const { return held_; }
 
  private:
-  std::unique_ptr<QNetworkAccessManager> manager_;
+  HttpSchemes schemes_;
+  std::size_t held_ = 0;
+  std::unique_ptr<QObject> exchanges_;  // the parent of pending exchanges; destroyed first
 };
 
 // Opens an address with the desktop's URL opener.

@@ -81,7 +81,7 @@ std::optional<std::string> CommandRouter::autocomplete(std::string_view text) {
     }
     tail = " ";
   } else if (pieces.size() == 2) {
-    auto rule = argumentRule(ctx.state, pieces[0], pieces[1]);
+    auto rule = argumentRule(ctx_.state, pieces[0], pieces[1]);
     if (!rule) return std::nullopt;
     for (const std::string& c : rule->candidates) {
       if (startsWith(c, rule->prefix)) matches.push_back(c);
@@ -95,7 +95,7 @@ std::optional<std::string> CommandRouter::autocomplete(std::string_view text) {
   if (matches.size() > 1) {
     std::string listing;
     for (const std::string& m : matches) listing += (listing.empty() ? "" : "  ") + m;
-    _log(listing, LogStyle::dim);
+    ctx_.log.log(listing, LogStyle::dim);
   }
   return std::nullopt;
 }

@@ -15,14 +15,14 @@ void CommandContext::wipe() {
   if (onWipe) onWipe().wait();
 }
 
-UiScaleResult CommandContext::setUiScale(int percent) {
+ActionResult CommandContext::setUiScale(int percent) {
   for (int option : kZoomOptions) {
     if (option != percent) continue;
     ui.uiScale = percent;
     if (onUiScale) onUiScale(percent).wait();
-    return {std::nullopt, true};
+    return {true, std::nullopt, std::nullopt};
   }
-  return {msg("zoom_bad"), false};
+  return ActionResult::failure(msg("zoom_bad"));
 }
 
 void CommandContext::refresh() {

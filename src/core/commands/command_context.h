@@ -19,11 +19,6 @@ namespace velmora {
 // The zoom percentages the window offers, in order.
 inline constexpr int kZoomOptions[] = {100, 125, 150, 175};
 
-struct UiScaleResult {
-  std::optional<std::string> error;
-  bool ok = false;
-};
-
 class CommandContext {
  public:
   explicit CommandContext(GameState state, Clock clock = wallClockMs, Random random = Random());
@@ -52,8 +47,9 @@ class CommandContext {
   void refresh();
 
   int getUiScale() const { return ui.uiScale; }
-  // Applies one of kZoomOptions (and waits for the window); any other value is refused.
-  UiScaleResult setUiScale(int percent);
+  // Applies one of kZoomOptions (and waits for the window); any other value is refused. The
+  // result carries no message: the caller words the answer.
+  ActionResult setUiScale(int percent);
 
  private:
   Clock clock_;

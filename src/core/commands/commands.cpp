@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/handlers.h"
 #include "l10n/messages.h"
 #include "util/text.h"
 
@@ -15,7 +16,7 @@ enum class ArgMode {
   firstLower,  // the first argument lower-cased, or none
 };
 
-CommandRouter::Args argsFor(ArgMode mode, const CommandRouter::Args& args) {
+Args argsFor(ArgMode mode, const Args& args) {
   switch (mode) {
     case ArgMode::all:
       return args;
@@ -28,47 +29,56 @@ CommandRouter::Args argsFor(ArgMode mode, const CommandRouter::Args& args) {
   return args;
 }
 
-}  // namespace
-
-struct CommandRouter::CommandEntry {
+// One row of the command table: the words, the handler, how it takes its arguments, and what
+// the line does first to the conversation that spans lines.
+struct CommandEntry {
   std::array<std::string_view, 4> words;  // the word and its aliases; unused places are ""
   Handler handler;
   ArgMode mode;
+  // Only the reset words keep a reset armed, so that a second one wipes; every other line
+  // disarms it before its handler runs.
+  bool keepsArmedReset = false;
+  // A pending dig is dropped silently before most lines; the dig and the confirm words leave
+  // it to their handler.
+  bool dropsPendingDig = true;
 };
 
 // Every command word with its aliases, matched exactly against the lower-cased word.
-const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view word) {
-  using R = CommandRouter;
-  static const std::array<CommandEntry, 29> table = {{
-      {{"help", "?"}, &R::_cmdHelp, ArgMode::all},
-      {{"shop", "store", "apt"}, &R::_cmdShop, ArgMode::all},
-      {{"tools", "tool", "gear"}, &R::_cmdTools, ArgMode::all},
-      {{"forecast", "weathercal"}, &R::_cmdForecast, ArgMode::none},
-      {{"kitchen"}, &R::_cmdKitchen, ArgMode::all},
-      {{"cook", "recipe"}, &R::_cmdCook, ArgMode::all},
-      {{"claim"}, &R::_cmdClaim, ArgMode::all},
-      {{"serve", "order"}, &R::_cmdServe, ArgMode::all},
-      {{"buy"}, &R::_cmdBuy, ArgMode::firstLower},
-      {{"sell"}, &R::_cmdSell, ArgMode::all},
-      {{"inv", "inventory", "i"}, &R::_cmdInv, ArgMode::none},
-      {{"garden", "field"}, &R::_cmdGarden, ArgMode::none},
-      {{"stats", "status", "ls", "ps"}, &R::_cmdStats, ArgMode::none},
-      {{"weather"}, &R::_cmdWeather, ArgMode::none},
-      {{"soil", "dirt", "ground"}, &R::_cmdSoil, ArgMode::all},
-      {{"quest", "quests", "contract"}, &R::_cmdQuest, ArgMode::none},
-      {{"clear", "cls"}, &R::_cmdClear, ArgMode::none},
-      {{"plant", "p"}, &R::_cmdPlant, ArgMode::all},
-      {{"dig", "rm"}, &R::_cmdDig, ArgMode::all},
-      {{"hive", "beehive", "ul"}, &R::_cmdHive, ArgMode::all},
-      {{"water", "w"}, &R::_cmdWater, ArgMode::all},
-      {{"fert", "fertilizer", "f"}, &R::_cmdFert, ArgMode::all},
-      {{"spray", "pest"}, &R::_cmdSpray, ArgMode::all},
-      {{"shoo", "hand", "swat"}, &R::_cmdShoo, ArgMode::all},
-      {{"harvest", "h", "crop"}, &R::_cmdHarvest, ArgMode::all},
-      {{"zoom", "scale", "appsize", "size"}, &R::_cmdZoom, ArgMode::all},
-      {{"author", "about"}, &R::_cmdAuthor, ArgMode::none},
-      {{"lang", "language", "język"}, &R::_cmdLang, ArgMode::all},
-      {{"reset", "wipe", "newgame"}, &R::_cmdReset, ArgMode::all},
+const CommandEntry* findCommand(std::string_view word) {
+  static const std::array<CommandEntry, 32> table = {{
+      {{"confirm", "y", "yes"}, cmdConfirm, ArgMode::none, false, false},
+      {{"cancel", "n", "no"}, cmdCancel, ArgMode::none, false, false},
+      {{"help", "?"}, cmdHelp, ArgMode::all},
+      {{"shop", "store", "apt"}, cmdShop, ArgMode::all},
+      {{"tools", "tool", "gear"}, cmdTools, ArgMode::all},
+      {{"forecast", "weathercal"}, cmdForecast, ArgMode::none},
+      {{"kitchen"}, cmdKitchen, ArgMode::all},
+      {{"cook", "recipe"}, cmdCook, ArgMode::all},
+      {{"claim"}, cmdClaim, ArgMode::all},
+      {{"serve", "order"}, cmdServe, ArgMode::all},
+      {{"buy"}, cmdBuy, ArgMode::firstLower},
+      {{"sell"}, cmdSell, ArgMode::all},
+      {{"inv", "inventory", "i"}, cmdInv, ArgMode::none},
+      {{"garden", "field"}, cmdGarden, ArgMode::none},
+      {{"stats", "status", "ls", "ps"}, cmdStats, ArgMode::none},
+      {{"weather"}, cmdWeather, ArgMode::none},
+      {{"soil", "dirt", "ground"}, cmdSoil, ArgMode::all},
+      {{"quest", "quests", "contract"}, cmdQuest, ArgMode::none},
+      {{"clear", "cls"}, cmdClear, ArgMode::none},
+      {{"plant", "p"}, cmdPlant, ArgMode::all},
+      {{"dig", "rm"}, cmdDig, ArgMode::all, false, false},
+      {{"hive", "beehive", "ul"}, cmdHive, ArgMode::all},
+      {{"water", "w"}, cmdWater, ArgMode::all},
+      {{"fert", "fertilizer", "f"}, cmdFert, ArgMode::all},
+      {{"spray", "pest"}, cmdSpray, ArgMode::all},
+      {{"shoo", "hand", "swat"}, cmdShoo, ArgMode::all},
+      {{"harvest", "h", "crop"}, cmdHarvest, ArgMode::all},
+      {{"zoom", "scale", "appsize", "size"}, cmdZoom, ArgMode::all},
+      {{"author", "about"}, cmdAuthor, ArgMode::none},
+      {{"lang", "language", "język"}, cmdLang, ArgMode::all},
+      {{"reset", "wipe"}, cmdReset, ArgMode::all, true, false},
+      // Asks again each time: it disarms the reset before asking.
+      {{"newgame"}, cmdReset, ArgMode::all},
   }};
   for (const CommandEntry& entry : table) {
     for (std::string_view w : entry.words) {
@@ -78,82 +88,63 @@ const CommandRouter::CommandEntry* CommandRouter::_findCommand(std::string_view 
   return nullptr;
 }
 
+}  // namespace
+
 void CommandRouter::run(std::string_view line, bool echo) {
   const std::string_view trimmed = trimSpace(line);
   if (trimmed.empty()) return;
-  if (echo) _log("$ " + std::string(trimmed), LogStyle::cmd);
+  if (echo) ctx_.log.log("$ " + std::string(trimmed), LogStyle::cmd);
 
-  Args pieces = splitWords(trimmed);
+  const Args pieces = splitWords(trimmed);
   const std::string word = toLowerUtf8(pieces.front());
   const Args args(pieces.begin() + 1, pieces.end());
-
-  if (word == "confirm" || word == "y" || word == "yes") {
-    resetArmed = false;
-    _doConfirm();
-    return;
-  }
-  if (word == "cancel" || word == "n" || word == "no") {
-    resetArmed = false;
-    _cancelPending();
-    return;
-  }
-  if (word == "dig" || word == "rm") {
-    resetArmed = false;  // the dig handler decides about the pending confirmation
-  } else if (word != "reset" && word != "wipe") {
-    if (pending) _cancelPending(true);
-    resetArmed = false;
-  }
-  _dispatch(word, args);
-}
-
-void CommandRouter::_dispatch(const std::string& word, const Args& args) {
-  const CommandEntry* entry = _findCommand(word);
+  const CommandEntry* entry = findCommand(word);
+  if (!entry || entry->dropsPendingDig) cancelPending(ctx_, state_, /*silent=*/true);
+  if (!entry || !entry->keepsArmedReset) state_.resetArmed = false;
   if (!entry) {
-    _log(msg("not_found", {{"cmd", word}}), LogStyle::error);
+    ctx_.log.log(msg("not_found", {{"cmd", word}}), LogStyle::error);
     return;
   }
-  (this->*(entry->handler))(argsFor(entry->mode, args));
+  entry->handler(ctx_, state_, argsFor(entry->mode, args));
 }
 
-void CommandRouter::_log(std::string text, LogStyle style) { ctx.log.log(std::move(text), style); }
-
-void CommandRouter::_logLines(const LogLines& lines) {
+void logLines(CommandContext& ctx, const LogLines& lines) {
   for (const GameLogLine& line : lines) ctx.log.log(line.text, line.style);
 }
 
-void CommandRouter::_refresh() { ctx.refresh(); }
-
-void CommandRouter::_askConfirm(std::string question, std::function<void()> action, int slot,
-                                bool blast) {
-  pending = PendingConfirm{std::move(action), "dig", slot, blast};
-  _log(std::move(question), LogStyle::warning);
-  _log(msg("confirm_hint_dig"), LogStyle::dim);
+void askConfirm(CommandContext& ctx, RouterState& router, std::string question,
+                std::function<void()> action, int slot, bool blast) {
+  router.pending = PendingConfirm{std::move(action), "dig", slot, blast};
+  ctx.log.log(std::move(question), LogStyle::warning);
+  ctx.log.log(msg("confirm_hint_dig"), LogStyle::dim);
 }
 
-void CommandRouter::_doConfirm() {
-  if (!pending) {
-    _log(msg("nothing_to_confirm"), LogStyle::dim);
+void doConfirm(CommandContext& ctx, RouterState& router) {
+  if (!router.pending) {
+    ctx.log.log(msg("nothing_to_confirm"), LogStyle::dim);
     return;
   }
-  PendingConfirm taken = std::move(*pending);
-  pending.reset();
+  PendingConfirm taken = std::move(*router.pending);
+  router.pending.reset();
   taken.action();
 }
 
-void CommandRouter::_cancelPending(bool silent) {
-  if (pending && !silent) _log(msg("cancelled"), LogStyle::dim);
-  pending.reset();
+void cancelPending(CommandContext& ctx, RouterState& router, bool silent) {
+  if (router.pending && !silent) ctx.log.log(msg("cancelled"), LogStyle::dim);
+  router.pending.reset();
 }
 
-void CommandRouter::_unbuilt(std::string_view word) {
-  _log(msg("not_found", {{"cmd", word}}), LogStyle::error);
+void cmdConfirm(CommandContext& ctx, RouterState& router, const Args&) { doConfirm(ctx, router); }
+
+void cmdCancel(CommandContext& ctx, RouterState& router, const Args&) {
+  cancelPending(ctx, router);
 }
 
-void CommandRouter::_cmdGarden(const Args&) {
+void cmdGarden(CommandContext& ctx, RouterState&, const Args&) {
   ctx.ui.view = View::garden;
-  _log(msg("view_garden"), LogStyle::dim);
+  ctx.log.log(msg("view_garden"), LogStyle::dim);
 }
 
-void CommandRouter::_cmdClear(const Args&) { ctx.log.clear(); }
+void cmdClear(CommandContext& ctx, RouterState&, const Args&) { ctx.log.clear(); }
 
 }  // namespace velmora

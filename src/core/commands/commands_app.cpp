@@ -1,7 +1,7 @@
 // Window commands: zoom and author.
 #include <algorithm>
 
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "l10n/messages.h"
 #include "util/numbers.h"
 
@@ -23,10 +23,11 @@ std::string joinedOptions(const char* separator) {
 
 }  // namespace
 
-void CommandRouter::_cmdZoom(const Args& args) {
+void cmdZoom(CommandContext& ctx, RouterState&, const Args& args) {
   if (args.empty() || args[0] == "status" || args[0] == "?") {
-    _log(msg("zoom_status", {{"current", ctx.getUiScale()}, {"options", joinedOptions(" ")}}),
-         LogStyle::system);
+    ctx.log.log(
+        msg("zoom_status", {{"current", ctx.getUiScale()}, {"options", joinedOptions(" ")}}),
+        LogStyle::system);
     return;
   }
   std::string digits = args[0];
@@ -35,19 +36,19 @@ void CommandRouter::_cmdZoom(const Args& args) {
   const bool known = n && std::find(std::begin(kZoomOptions), std::end(kZoomOptions), *n) !=
                               std::end(kZoomOptions);
   if (!known) {
-    _log(msg("zoom_usage", {{"options", joinedOptions("|")}}), LogStyle::error);
+    ctx.log.log(msg("zoom_usage", {{"options", joinedOptions("|")}}), LogStyle::error);
     return;
   }
-  const UiScaleResult result = ctx.setUiScale(static_cast<int>(*n));
+  const ActionResult result = ctx.setUiScale(static_cast<int>(*n));
   if (result.ok) {
-    _log(msg("zoom_set", {{"n", *n}}), LogStyle::success);
+    ctx.log.log(msg("zoom_set", {{"n", *n}}), LogStyle::success);
   } else {
-    _log(result.error.value_or(msg("zoom_failed")), LogStyle::error);
+    ctx.log.log(result.error.value_or(msg("zoom_failed")), LogStyle::error);
   }
 }
 
-void CommandRouter::_cmdAuthor(const Args&) {
-  _log(msg("author_line", {{"name", VELMORA_AUTHOR}}), LogStyle::system);
+void cmdAuthor(CommandContext& ctx, RouterState&, const Args&) {
+  ctx.log.log(msg("author_line", {{"name", VELMORA_AUTHOR}}), LogStyle::system);
 }
 
 }  // namespace velmora

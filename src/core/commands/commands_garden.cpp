@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/args.h"
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "config/plants.h"
 #include "config/weather_items.h"
 #include "game/garden.h"
@@ -32,65 +32,67 @@ std::vector<int> plotsWhere(const GameState& state, Keep keep) {
 
 // Writes a rule's answer: its message in style LogStyle::success, or its error in style
 // LogStyle::error.
-bool logResult(CommandRouter& r, const ActionResult& result) {
+template <class Extras>
+bool logResult(CommandContext& ctx, const RuleResult<Extras>& result) {
   if (result.ok) {
-    r._log(result.message.value_or(""), LogStyle::success);
+    ctx.log.log(result.message.value_or(""), LogStyle::success);
   } else {
-    r._log(result.error.value_or(""), LogStyle::error);
+    ctx.log.log(result.error.value_or(""), LogStyle::error);
   }
   return result.ok;
 }
 
 // The plots a command works on: `all` when no plot is typed (answering `noneKey` in style
 // LogStyle::warning when it is empty), otherwise the typed plot. None when a refusal was written.
-std::optional<std::vector<int>> targetPlots(CommandRouter& r, const CommandRouter::Args& args,
+std::optional<std::vector<int>> targetPlots(CommandContext& ctx, const Args& args,
                                             std::vector<int> all, std::string_view noneKey) {
   if (args.empty()) {
     if (all.empty()) {
-      r._log(msg(noneKey), LogStyle::warning);
+      ctx.log.log(msg(noneKey), LogStyle::warning);
       return std::nullopt;
     }
     return all;
   }
-  const std::optional<int> slot = readSlot(r.ctx, args.front());
+  const std::optional<int> slot = readSlot(ctx, args.front());
   if (!slot) return std::nullopt;
   return std::vector<int>{*slot};
 }
 
 // The confirmed dig or blast: reads credits, charges and the plot only now.
-void runDig(CommandRouter& r, int index, bool blast) {
-  CommandContext& ctx = r.ctx;
+void runDig(CommandContext& ctx, int index, bool blast) {
   const auto now = ctx.clock();
-  const ActionResult result = clearObstacle(ctx.state, index, now, blast, ctx.random());
-  if (!logResult(r, result)) return;
-  if (result.data.contains("dug") && result.data.at("dug") != 0) {
-    r._logLines(advanceQuest(ctx.state, {.type = "dig", .amount = 1}, now, ctx.random()));
+  const RuleResult<ObstacleCleared> result =
+      clearObstacle(ctx.state, index, now, blast, ctx.random());
+  if (!logResult(ctx, result)) return;
+  if (result.extras.dug) {
+    logLines(ctx, advanceQuest(ctx.state, {.type = "dig", .amount = 1}, now, ctx.random()));
   }
-  r._refresh();
+  ctx.refresh();
 }
 
 }  // namespace
 
-void CommandRouter::_cmdPlant(const Args& args) {
+void cmdPlant(CommandContext& ctx, RouterState& router, const Args& args) {
   const std::string id = args.empty() ? std::string() : toLowerUtf8(args.front());
   if (id == "beehive" || id == "hive" || id == "ul") {
-    _cmdHive(args.empty() ? Args{} : Args(args.begin() + 1, args.end()));
+    cmdHive(ctx, router, args.empty() ? Args{} : Args(args.begin() + 1, args.end()));
     return;
   }
   if (id.empty() || !findPlant(id)) {
-    _log(msg("plant_unknown", {{"plantId", args.empty() ? "" : args.front()}}), LogStyle::error);
+    ctx.log.log(msg("plant_unknown", {{"plantId", args.empty() ? "" : args.front()}}),
+                LogStyle::error);
     return;
   }
   ctx.ui.selectedSeed = id;  // selected even when the planting below is refused
   if (stockCount(ctx.state, id) < 1) {
-    _log(msg("plant_no_stock_kept", {{"plantId", id}}), LogStyle::error);
+    ctx.log.log(msg("plant_no_stock_kept", {{"plantId", id}}), LogStyle::error);
     return;
   }
   int index = -1;
   if (args.size() < 2) {
     index = findEmptySlot(ctx.state);
     if (index < 0) {
-      _log(msg("no_empty_plots"), LogStyle::error);
+      ctx.log.log(msg("no_empty_plots"), LogStyle::error);
       return;
     }
   } else {
@@ -98,12 +100,12 @@ void CommandRouter::_cmdPlant(const Args& args) {
     if (!slot) return;
     index = *slot;
   }
-  if (logResult(*this, plantSeed(ctx.state, id, index, ctx.clock()))) _refresh();
+  if (logResult(ctx, plantSeed(ctx.state, id, index, ctx.clock()))) ctx.refresh();
 }
 
-void CommandRouter::_cmdDig(const Args& args) {
+void cmdDig(CommandContext& ctx, RouterState& router, const Args& args) {
   if (args.empty()) {
-    _log(msg("dig_usage"), LogStyle::error);
+    ctx.log.log(msg("dig_usage"), LogStyle::error);
     return;
   }
   const std::optional<int> slot = readSlot(ctx, args.front());
@@ -112,25 +114,25 @@ void CommandRouter::_cmdDig(const Args& args) {
   const PlotSlot& plot = ctx.state.slots[i];
   const ObstacleDef* def = getObstacle(plot);
   if (!def) {
-    _log(msg("slot_no_obstacle", {{"n", i + 1}}), LogStyle::error);
+    ctx.log.log(msg("slot_no_obstacle", {{"n", i + 1}}), LogStyle::error);
     return;
   }
   // The blast word is compared as typed: "BLAST" asks for a paid dig.
   const bool blast = args.size() >= 2 && (args[1] == "blast" || args[1] == "dynamite");
   const bool hive = isHiveObstacle(plot);
   if (hive && !blast) {
-    _log(msg("hive_dig_need_blast", {{"n", i + 1}}), LogStyle::error);
+    ctx.log.log(msg("hive_dig_need_blast", {{"n", i + 1}}), LogStyle::error);
     return;
   }
   if (hive && itemCount(ctx.state, "dynamite") < 1) {
-    _log(msg("no_blast_charges"), LogStyle::error);
+    ctx.log.log(msg("no_blast_charges"), LogStyle::error);
     return;
   }
-  if (pending && pending->slot == i && pending->blast == blast) {
-    _doConfirm();
+  if (router.pending && router.pending->slot == i && router.pending->blast == blast) {
+    doConfirm(ctx, router);
     return;
   }
-  _cancelPending(true);
+  cancelPending(ctx, router, true);
   const TrArgs what = {{"emoji", def->emoji}, {"name", obstacleName(def->id)}, {"n", i + 1}};
   std::string question;
   if (blast) {
@@ -140,92 +142,93 @@ void CommandRouter::_cmdDig(const Args& args) {
     withCost.emplace_back("cost", def->cost);
     question = msg("dig_confirm_clear", withCost);
   }
-  _askConfirm(
-      std::move(question), [this, i, blast] { runDig(*this, i, blast); }, i, blast);
+  askConfirm(
+      ctx, router, std::move(question), [&ctx, i, blast] { runDig(ctx, i, blast); }, i, blast);
 }
 
-void CommandRouter::_cmdHive(const Args& args) {
+void cmdHive(CommandContext& ctx, RouterState&, const Args& args) {
   if (itemCount(ctx.state, "beehive") < 1) {
-    _log(msg("hive_none"), LogStyle::error);
+    ctx.log.log(msg("hive_none"), LogStyle::error);
     return;
   }
   ctx.ui.selectedSeed = "beehive";
   ctx.ui.view = View::garden;
   if (args.empty()) {
     const ItemDef* item = findItem("beehive");
-    _log(msg("hive_usage"), LogStyle::dim);
-    _log(msg("ui_ready_to_place_hive",
-             {{"emoji", item ? item->emoji : ""}, {"name", itemName("beehive")}}),
-         LogStyle::dim);
+    ctx.log.log(msg("hive_usage"), LogStyle::dim);
+    ctx.log.log(msg("ui_ready_to_place_hive",
+                    {{"emoji", item ? item->emoji : ""}, {"name", itemName("beehive")}}),
+                LogStyle::dim);
     return;
   }
   const std::optional<int> slot = readSlot(ctx, args.front());
-  if (slot && logResult(*this, placeHive(ctx.state, *slot))) _refresh();
+  if (slot && logResult(ctx, placeHive(ctx.state, *slot))) ctx.refresh();
 }
 
-void CommandRouter::_cmdWater(const Args& args) {
+void cmdWater(CommandContext& ctx, RouterState&, const Args& args) {
   const auto now = ctx.clock();
   const auto thirsty = plotsWhere(ctx.state, [&](const PlotSlot& p, int i) {
     return p.type == SlotType::plant && !p.pest && !isReady(ctx.state, i, now);
   });
-  const auto targets = targetPlots(*this, args, thirsty, "nothing_to_water");
+  const auto targets = targetPlots(ctx, args, thirsty, "nothing_to_water");
   if (!targets) return;
   const BatchLogs batch = waterSlots(ctx.state, *targets, now);
-  _logLines(batch.lines);
+  logLines(ctx, batch.lines);
   if (batch.applied <= 0) return;
-  _logLines(advanceQuest(ctx.state, {.type = "water", .amount = batch.applied}, now, ctx.random()));
-  _refresh();
+  logLines(ctx,
+           advanceQuest(ctx.state, {.type = "water", .amount = batch.applied}, now, ctx.random()));
+  ctx.refresh();
 }
 
-void CommandRouter::_cmdFert(const Args& args) {
+void cmdFert(CommandContext& ctx, RouterState&, const Args& args) {
   if (args.empty()) {
-    _log(msg("fert_usage"), LogStyle::error);
+    ctx.log.log(msg("fert_usage"), LogStyle::error);
     return;
   }
   const std::optional<int> slot = readSlot(ctx, args.front());
-  if (slot && logResult(*this, fertilizeSlot(ctx.state, *slot, ctx.clock()))) _refresh();
+  if (slot && logResult(ctx, fertilizeSlot(ctx.state, *slot, ctx.clock()))) ctx.refresh();
 }
 
-void CommandRouter::_cmdSpray(const Args& args) {
+void cmdSpray(CommandContext& ctx, RouterState&, const Args& args) {
   const auto infested = plotsWhere(
       ctx.state, [](const PlotSlot& p, int) { return p.type == SlotType::plant && p.pest; });
-  const auto targets = targetPlots(*this, args, infested, "no_pests");
+  const auto targets = targetPlots(ctx, args, infested, "no_pests");
   if (!targets) return;
   bool sprayed = false;
   for (int i : *targets) {
-    if (!logResult(*this, spraySlot(ctx.state, i, ctx.clock()))) continue;
+    if (!logResult(ctx, spraySlot(ctx.state, i, ctx.clock()))) continue;
     ctx.state.stats.pestsCleared = satAdd(ctx.state.stats.pestsCleared, 1);
     sprayed = true;
   }
-  if (sprayed) _refresh();
+  if (sprayed) ctx.refresh();
 }
 
-void CommandRouter::_cmdShoo(const Args& args) {
+void cmdShoo(CommandContext& ctx, RouterState&, const Args& args) {
   const auto now = ctx.clock();
   // Plots whose shoo is running or has ended are left out.
   const auto unshooed = plotsWhere(ctx.state, [](const PlotSlot& p, int) {
     return p.type == SlotType::plant && p.pest && !p.shooUntil;
   });
-  const auto targets = targetPlots(*this, args, unshooed, "no_pests");
+  const auto targets = targetPlots(ctx, args, unshooed, "no_pests");
   if (!targets) return;
   bool started = false;
-  for (int i : *targets) started = logResult(*this, shooSlot(ctx.state, i, now)) || started;
-  if (started) _refresh();
+  for (int i : *targets) started = logResult(ctx, shooSlot(ctx.state, i, now)) || started;
+  if (started) ctx.refresh();
 }
 
-void CommandRouter::_cmdHarvest(const Args& args) {
+void cmdHarvest(CommandContext& ctx, RouterState&, const Args& args) {
   const auto now = ctx.clock();
   const auto ready = plotsWhere(ctx.state, [&](const PlotSlot& p, int i) {
     return p.type == SlotType::plant && isReady(ctx.state, i, now);
   });
-  const auto targets = targetPlots(*this, args, ready, "nothing_ready");
+  const auto targets = targetPlots(ctx, args, ready, "nothing_ready");
   if (!targets) return;
   const BatchLogs batch = harvestSlots(ctx.state, *targets, now, ctx.random());
-  _logLines(batch.lines);
+  logLines(ctx, batch.lines);
   if (batch.crops <= 0) return;
   const QuestEvent event{.type = "harvest", .plantIds = batch.plantIds};
-  _logLines(advanceQuest(ctx.state, event, now, ctx.random()));
-  _refresh();
+  logLines(ctx, advanceQuest(ctx.state, event, now, ctx.random()));
+  ctx.refresh();
 }
 
 }  // namespace velmora

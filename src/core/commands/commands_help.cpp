@@ -1,18 +1,18 @@
 // Help and language commands.
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "commands/help.h"
 #include "game/quests.h"
 
 namespace velmora {
 
-void CommandRouter::_cmdHelp(const Args& args) { runHelp(ctx, args); }
+void cmdHelp(CommandContext& ctx, RouterState&, const Args& args) { runHelp(ctx, args); }
 
 // A kept answer (a switch or the status) relabels the quest and stores the language once; the
 // game itself is saved with the next change.
-void CommandRouter::_cmdLang(const Args& args) {
+void cmdLang(CommandContext& ctx, RouterState&, const Args& args) {
   const std::optional<std::string_view> argument =
       args.empty() ? std::nullopt : std::optional<std::string_view>(args.front());
-  const LangCommandResult result = applyCommand(argument);
+  const ActionResult result = applyCommand(argument);
   if (result.ok) {
     relocalizeQuest(ctx.state);
     if (ctx.onLangPersist) {
@@ -20,7 +20,8 @@ void CommandRouter::_cmdLang(const Args& args) {
       if (stored.valid()) stored.wait();
     }
   }
-  _log(result.message, result.ok ? LogStyle::success : LogStyle::error);
+  ctx.log.log(result.ok ? *result.message : *result.error,
+              result.ok ? LogStyle::success : LogStyle::error);
 }
 
 }  // namespace velmora

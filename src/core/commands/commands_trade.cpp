@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "config/plants.h"
 #include "config/recipes.h"
 #include "config/shops.h"
@@ -28,128 +28,129 @@
 namespace velmora {
 namespace {
 
-using Args = CommandRouter::Args;
-
 std::optional<std::string_view> argAt(const Args& args, std::size_t i) {
   if (i < args.size()) return args[i];
   return std::nullopt;
 }
 
-void buyUpgrade(CommandRouter& r, std::optional<std::string_view> word) {
+void buyUpgrade(CommandContext& ctx, std::optional<std::string_view> word) {
   const std::string id = resolveBuyId(word);
   if (id.empty() || findUpgrade(id) == nullptr) {
-    r._log(msg("item_unknown", {{"id", id.empty() ? std::string("?") : id}}), LogStyle::error);
+    ctx.log.log(msg("item_unknown", {{"id", id.empty() ? std::string("?") : id}}), LogStyle::error);
     return;
   }
-  const UpgradeBuyResult result = purchaseUpgrade(r.ctx.state, id, r.ctx.clock(), r.ctx.random());
+  const ActionResult result = purchaseUpgrade(ctx.state, id, ctx.clock(), ctx.random());
   if (!result.ok) {
-    r._log(result.error, LogStyle::error);
+    ctx.log.log(*result.error, LogStyle::error);
     return;
   }
-  r.ctx.ui.view = View::tools;
-  r.ctx.ui.toolsMode = ToolsMode::upgrades;
-  r._refresh();
-  r._log(result.message, LogStyle::success);
+  ctx.ui.view = View::tools;
+  ctx.ui.toolsMode = ToolsMode::upgrades;
+  ctx.refresh();
+  ctx.log.log(*result.message, LogStyle::success);
 }
 
 // Buys one unit of what `word` names; `preferView` ("shop", "tools" or "") is the tab to show.
-void buyItem(CommandRouter& r, std::optional<std::string_view> word, std::string_view preferView) {
+void buyItem(CommandContext& ctx, std::optional<std::string_view> word,
+             std::string_view preferView) {
   const std::string id = resolveBuyId(word);
   if (findUpgrade(id) != nullptr) {
-    if (const auto item = itemUnlockedByUpgrade(r.ctx.state, id)) {
-      buyItem(r, *item, preferView);
+    if (const auto item = itemUnlockedByUpgrade(ctx.state, id)) {
+      buyItem(ctx, *item, preferView);
     } else {
-      buyUpgrade(r, id);
+      buyUpgrade(ctx, id);
     }
     return;
   }
-  const ActionResult result = buyShopItem(r.ctx.state, id);
+  const ActionResult result = buyShopItem(ctx.state, id);
   if (!result.ok) {
-    r._log(*result.error, LogStyle::error);
+    ctx.log.log(*result.error, LogStyle::error);
     return;
   }
   if (findPlant(id) != nullptr) {
-    r.ctx.ui.selectedSeed = id;
-    if (preferView == "shop") r.ctx.ui.view = View::shop;
+    ctx.ui.selectedSeed = id;
+    if (preferView == "shop") ctx.ui.view = View::shop;
   } else if (preferView == "tools") {
-    r.ctx.ui.view = View::tools;
-    r.ctx.ui.toolsMode = ToolsMode::buy;
+    ctx.ui.view = View::tools;
+    ctx.ui.toolsMode = ToolsMode::buy;
   }
-  r._refresh();
-  r._log(*result.message, LogStyle::success);
+  ctx.refresh();
+  ctx.log.log(*result.message, LogStyle::success);
 }
 
 }  // namespace
 
-void CommandRouter::_cmdShop(const Args& args) {
+void cmdShop(CommandContext& ctx, RouterState&, const Args& args) {
   const std::string_view first = argAt(args, 0).value_or("");
   if (first == "buy" || first == "b") {
     const std::string id = resolveBuyId(argAt(args, 1));
     if (findItem(id) != nullptr || findUpgrade(id) != nullptr) {
-      _log(msg("tools_in_tools_tab", {{"id", id}}), LogStyle::warning);
-      buyItem(*this, id, "tools");
+      ctx.log.log(msg("tools_in_tools_tab", {{"id", id}}), LogStyle::warning);
+      buyItem(ctx, id, "tools");
     } else {
-      buyItem(*this, id, "shop");
+      buyItem(ctx, id, "shop");
     }
     return;
   }
   ctx.ui.view = View::shop;
   if (first == "sell" || first == "s") {
     ctx.ui.shopMode = ShopMode::sell;
-    _log(msg("header_plant_sell"), LogStyle::system);
+    ctx.log.log(msg("header_plant_sell"), LogStyle::system);
     return;
   }
   ctx.ui.shopMode = ShopMode::buy;
-  _log(msg("header_plant_shop"), LogStyle::system);
-  _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
+  ctx.log.log(msg("header_plant_shop"), LogStyle::system);
+  ctx.log.log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
 }
 
-void CommandRouter::_cmdTools(const Args& args) {
+void cmdTools(CommandContext& ctx, RouterState&, const Args& args) {
   const std::string_view first = argAt(args, 0).value_or("");
   if (first == "buy" || first == "b") {
     const std::string id = resolveBuyId(argAt(args, 1));
     if (findPlant(id) != nullptr) {
-      _log(msg("plants_in_shop", {{"id", id}}), LogStyle::warning);
-      buyItem(*this, id, "shop");
+      ctx.log.log(msg("plants_in_shop", {{"id", id}}), LogStyle::warning);
+      buyItem(ctx, id, "shop");
     } else {
-      buyItem(*this, id, "tools");
+      buyItem(ctx, id, "tools");
     }
     return;
   }
   const bool upgrades = first == "upgrade" || first == "upgrades" || first == "up" || first == "u";
   if (upgrades && args.size() >= 2) {
-    buyUpgrade(*this, args[1]);
+    buyUpgrade(ctx, args[1]);
     return;
   }
   ctx.ui.view = View::tools;
   if (upgrades) {
     ctx.ui.toolsMode = ToolsMode::upgrades;
-    _log(msg("header_upgrades"), LogStyle::system);
-    _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
+    ctx.log.log(msg("header_upgrades"), LogStyle::system);
+    ctx.log.log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
   } else if (first == "sell" || first == "s") {
     ctx.ui.toolsMode = ToolsMode::sell;
-    _log(msg("header_tool_scrap"), LogStyle::warning);
+    ctx.log.log(msg("header_tool_scrap"), LogStyle::warning);
   } else {
     ctx.ui.toolsMode = ToolsMode::buy;
-    _log(msg("header_tools"), LogStyle::system);
-    _log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
+    ctx.log.log(msg("header_tools"), LogStyle::system);
+    ctx.log.log(msg("balance", {{"credits", ctx.state.credits}}), LogStyle::success);
   }
 }
 
-void CommandRouter::_cmdBuy(const Args& args) { buyItem(*this, argAt(args, 0), ""); }
+void cmdBuy(CommandContext& ctx, RouterState&, const Args& args) {
+  buyItem(ctx, argAt(args, 0), "");
+}
 
-void CommandRouter::_cmdSell(const Args& args) {
+void cmdSell(CommandContext& ctx, RouterState&, const Args& args) {
   const std::string word = toLowerUtf8(argAt(args, 0).value_or(""));
   const std::int64_t now = ctx.clock();
   if (word == "all" || word == "*") {
     const SellAllResult result = sellAllCrops(ctx.state, now, ctx.random());
-    _logLines(result.lines);
-    if (result.sold > 0) _refresh();
+    logLines(ctx, result.lines);
+    if (result.sold > 0) ctx.refresh();
     return;
   }
   const std::string id = resolveBuyId(word);
   if (id.empty()) {
-    _log(msg("sell_usage"), LogStyle::error);
+    ctx.log.log(msg("sell_usage"), LogStyle::error);
     return;
   }
   // A second word that is not a number sells one unit; a number no int64 holds, whatever its
@@ -165,43 +166,43 @@ void CommandRouter::_cmdSell(const Args& args) {
     }
   }
   if (findRecipe(id) != nullptr) {
-    _log(msg("dish_sell_counter"), LogStyle::warning);
+    ctx.log.log(msg("dish_sell_counter"), LogStyle::warning);
     ctx.ui.view = View::kitchen;
     ctx.ui.kitchenMode = KitchenMode::counter;
     return;
   }
   if (findItem(id) != nullptr) {
-    const ActionResult result = sellTools(ctx.state, id, qty);
+    const RuleResult<Sale> result = sellTools(ctx.state, id, qty);
     if (!result.ok) {
-      _log(*result.error, LogStyle::error);
+      ctx.log.log(*result.error, LogStyle::error);
       return;
     }
-    _log(*result.message, LogStyle::warning);
-    _refresh();
+    ctx.log.log(*result.message, LogStyle::warning);
+    ctx.refresh();
     return;
   }
-  ActionResult result = sellCrops(ctx.state, id, qty);
+  const RuleResult<Sale> result = sellCrops(ctx.state, id, qty);
   if (!result.ok) {
-    _log(*result.error, LogStyle::error);
+    ctx.log.log(*result.error, LogStyle::error);
     return;
   }
-  _log(*result.message, LogStyle::success);
-  _logLines(advanceQuest(ctx.state, sellEvent(id, result.data["sold"]), now, ctx.random()));
-  _refresh();
+  ctx.log.log(*result.message, LogStyle::success);
+  logLines(ctx, advanceQuest(ctx.state, sellEvent(id, result.extras.sold), now, ctx.random()));
+  ctx.refresh();
 }
 
-void CommandRouter::_cmdInv(const Args&) {
+void cmdInv(CommandContext& ctx, RouterState&, const Args&) {
   ctx.ui.view = View::inv;
-  _logLines(inventoryReport(ctx.state, ctx.ui.selectedSeed));
+  logLines(ctx, inventoryReport(ctx.state, ctx.ui.selectedSeed));
 }
 
-void CommandRouter::_cmdStats(const Args&) {
+void cmdStats(CommandContext& ctx, RouterState&, const Args&) {
   const std::int64_t now = ctx.clock();
   // The report shows the quest as it is now: a due one is rolled (and kept) first.
   const std::optional<QuestState> before = ctx.state.quest;
   ensureQuest(ctx.state, now, ctx.random());
-  _logLines(statsReport(ctx.state, now));
-  if (ctx.state.quest != before) _refresh();
+  logLines(ctx, statsReport(ctx.state, now));
+  if (ctx.state.quest != before) ctx.refresh();
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/args.h"
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "config/plants.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
@@ -34,44 +34,44 @@ std::string soilStatusLine(const PlotSlot& plot) {
 
 }  // namespace
 
-void CommandRouter::_cmdWeather(const Args&) {
+void cmdWeather(CommandContext& ctx, RouterState&, const Args&) {
   const auto now = ctx.clock();
   const WeatherDef& weather = weatherInfo(ctx.state, now);
-  _log(msg("weather_line", {{"emoji", weather.emoji},
-                            {"name", weatherName(weather.id)},
-                            {"blurb", weatherBlurb(weather.id)}}),
-       LogStyle::system);
-  _log(msg("weather_changes_in",
-           {{"dur", formatDur(static_cast<double>(weatherTimeLeft(ctx.state, now)))}}),
-       LogStyle::dim);
+  ctx.log.log(msg("weather_line", {{"emoji", weather.emoji},
+                                   {"name", weatherName(weather.id)},
+                                   {"blurb", weatherBlurb(weather.id)}}),
+              LogStyle::system);
+  ctx.log.log(msg("weather_changes_in",
+                  {{"dur", formatDur(static_cast<double>(weatherTimeLeft(ctx.state, now)))}}),
+              LogStyle::dim);
 }
 
 // With a calendar: its status, the icons and the time left. Without one: where to buy it.
-void CommandRouter::_cmdForecast(const Args&) {
+void cmdForecast(CommandContext& ctx, RouterState&, const Args&) {
   const auto now = ctx.clock();
   const std::vector<std::string> lines = forecastStatusLines(ctx.state, now, ctx.random());
   if (!upgradeOwned(ctx.state, "weathercal")) {
-    _log(lines.front(), LogStyle::warning);
+    ctx.log.log(lines.front(), LogStyle::warning);
     ctx.ui.toolsMode = ToolsMode::upgrades;
     ctx.ui.view = View::tools;
     return;
   }
   constexpr LogStyle kStyles[] = {LogStyle::system, LogStyle::success, LogStyle::dim};
   for (std::size_t i = 0; i < lines.size() && i < std::size(kStyles); ++i)
-    _log(lines[i], kStyles[i]);
+    ctx.log.log(lines[i], kStyles[i]);
 }
 
 // The whole field's soils and moods, or the soil of one plot; changes nothing.
-void CommandRouter::_cmdSoil(const Args& args) {
+void cmdSoil(CommandContext& ctx, RouterState&, const Args& args) {
   if (!args.empty()) {
     const std::optional<int> slot = readSlot(ctx, args.front());
     if (!slot) return;
     const PlotSlot& plot = ctx.state.slots[static_cast<std::size_t>(*slot)];
-    _log(msg("header_slot_soil", {{"n", *slot + 1}}), LogStyle::system);
-    _log("  " + describeSoil(plot), LogStyle::success);
-    _log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), LogStyle::dim);
-    _log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), LogStyle::dim);
-    _log(soilStatusLine(plot), LogStyle::dim);
+    ctx.log.log(msg("header_slot_soil", {{"n", *slot + 1}}), LogStyle::system);
+    ctx.log.log("  " + describeSoil(plot), LogStyle::success);
+    ctx.log.log(msg("soil_blurb_line", {{"blurb", soilBlurb(getSoil(plot).id)}}), LogStyle::dim);
+    ctx.log.log(msg("soil_mood_line", {{"blurb", moodBlurb(getMood(plot).id)}}), LogStyle::dim);
+    ctx.log.log(soilStatusLine(plot), LogStyle::dim);
     return;
   }
 
@@ -81,21 +81,21 @@ void CommandRouter::_cmdSoil(const Args& args) {
     ++soilCounts[getSoil(plot).id];
     ++moodCounts[getMood(plot).id];
   }
-  _log(msg("header_field_soils"), LogStyle::system);
+  ctx.log.log(msg("header_field_soils"), LogStyle::system);
   for (const auto& [id, count] : soilCounts) {
-    _log(msg("soil_count_row", {{"emoji", findSoil(id)->emoji},
-                                {"name", padRight(soilName(id), kSoilNameWidth)},
-                                {"count", count}}),
-         LogStyle::dim);
+    ctx.log.log(msg("soil_count_row", {{"emoji", findSoil(id)->emoji},
+                                       {"name", padRight(soilName(id), kSoilNameWidth)},
+                                       {"count", count}}),
+                LogStyle::dim);
   }
-  _log(msg("soil_moods_label"), LogStyle::dim);
+  ctx.log.log(msg("soil_moods_label"), LogStyle::dim);
   for (const auto& [id, count] : moodCounts) {
-    _log(msg("soil_mood_row", {{"emoji", findMood(id)->emoji},
-                               {"name", padRight(moodName(id), kSoilNameWidth)},
-                               {"count", count}}),
-         LogStyle::dim);
+    ctx.log.log(msg("soil_mood_row", {{"emoji", findMood(id)->emoji},
+                                      {"name", padRight(moodName(id), kSoilNameWidth)},
+                                      {"count", count}}),
+                LogStyle::dim);
   }
-  _log(msg("soil_tip"), LogStyle::dim);
+  ctx.log.log(msg("soil_tip"), LogStyle::dim);
 }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // World commands: the quest report.
 #include <algorithm>
 
-#include "commands/commands.h"
+#include "commands/handlers.h"
 #include "game/quests.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
@@ -9,24 +9,25 @@
 
 namespace velmora {
 
-void CommandRouter::_cmdQuest(const Args&) {
+void cmdQuest(CommandContext& ctx, RouterState&, const Args&) {
   const std::int64_t now = ctx.clock();
   GameState& state = ctx.state;
   const std::optional<QuestState> before = state.quest;
   ensureQuest(state, now, ctx.random());
   if (!state.quest) {
     const auto left = std::max<std::int64_t>(0, timeDiff(state.questReadyAt, now));
-    _log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}), LogStyle::system);
+    ctx.log.log(msg("quest_wait", {{"dur", formatDur(static_cast<double>(left))}}),
+                LogStyle::system);
   } else {
     const QuestState& q = *state.quest;
-    _log(msg("quest_line", {{"label", q.label}}), LogStyle::system);
-    _log(
+    ctx.log.log(msg("quest_line", {{"label", q.label}}), LogStyle::system);
+    ctx.log.log(
         msg("quest_progress_line",
             {{"progress", q.progress}, {"need", q.need}, {"reward", q.reward}, {"xp", q.xpReward}}),
         LogStyle::dim);
   }
   // A quest rolled just now is kept; the report itself never waits for the disk.
-  if (state.quest != before) _refresh();
+  if (state.quest != before) ctx.refresh();
 }
 
 }  // namespace velmora

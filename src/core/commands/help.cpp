@@ -36,15 +36,15 @@ void runHelp(CommandContext& ctx, const std::vector<std::string>& args) {
   for (const GameLogLine& line : lines) ctx.log.log(line.text, line.style);
 }
 
-LangCommandResult applyCommand(std::optional<std::string_view> argument) {
+ActionResult applyCommand(std::optional<std::string_view> argument) {
   if (!argument || argument->empty() || *argument == "?" || *argument == "status") {
-    return {langMessage("lang_status", L10n::current()), true};
+    return ActionResult::success(langMessage("lang_status", L10n::current()));
   }
   const std::string word = toLowerUtf8(trimSpace(*argument));
-  if (!isLangWord(word)) return {msg("lang_unknown", {{"raw", *argument}}), false};
+  if (!isLangWord(word)) return ActionResult::failure(msg("lang_unknown", {{"raw", *argument}}));
   const AppLang lang = parseLang(word);
   L10n::setLang(lang);
-  return {langMessage("lang_set", lang), true};
+  return ActionResult::success(langMessage("lang_set", lang));
 }
 
 }  // namespace velmora

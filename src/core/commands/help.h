@@ -14,15 +14,9 @@ namespace velmora {
 // language. Changes nothing and saves nothing.
 void runHelp(CommandContext& ctx, const std::vector<std::string>& args);
 
-// What the language command answers; `ok` is false only for a word that names no language.
-struct LangCommandResult {
-  std::string message;
-  bool ok = false;
-};
-
 // The language command: none, "", "?" or "status" (exactly as typed) report the current
 // language; a language word switches to it (through L10n::setLang) and confirms in the new
-// language; any other word is refused with the word as typed.
-LangCommandResult applyCommand(std::optional<std::string_view> argument);
+// language; any other word is refused (the error) with the word as typed.
+ActionResult applyCommand(std::optional<std::string_view> argument);
 
 }  // namespace velmora

@@ -15,8 +15,8 @@ enum class ToolsMode { buy, sell, upgrades };
 enum class KitchenMode { cook, counter };
 
 // The tabs in display order, and each value's id as the harness and the tab keys write it.
-inline constexpr std::array<View, 5> kViews = {View::garden, View::shop, View::tools,
-                                               View::kitchen, View::inv};
+inline constexpr std::array<View, 5> kViews = {View::garden, View::shop, View::tools, View::kitchen,
+                                               View::inv};
 std::string_view viewId(View view);
 std::string_view modeId(ShopMode mode);
 std::string_view modeId(ToolsMode mode);

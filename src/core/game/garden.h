@@ -62,9 +62,13 @@ BatchLogs harvestSlots(GameState& state, const std::vector<int>& targets, std::i
 const ObstacleDef* getObstacle(const PlotSlot& plot);
 // Digs (pays credits, keeps the soil, leaves it fresh) or blasts (one dynamite, a new soil with
 // rich earth favoured, left tired) the obstacle on plot `index`. A blasted hive keeps its soil
-// and is lost. `data["dug"]` is 1 when the `dug` counter was raised.
-ActionResult clearObstacle(GameState& state, int index, std::int64_t now, bool blast,
-                           Random& random);
+// and is lost. `dug` tells whether the `dug` counter was raised.
+struct ObstacleCleared {
+  bool dug = false;
+  bool operator==(const ObstacleCleared&) const = default;
+};
+RuleResult<ObstacleCleared> clearObstacle(GameState& state, int index, std::int64_t now, bool blast,
+                                          Random& random);
 // Places one hive from the tools on an empty plot, keeping its soil and mood.
 ActionResult placeHive(GameState& state, int index);
 

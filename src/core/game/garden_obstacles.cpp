@@ -15,14 +15,12 @@ constexpr std::string_view kHiveItem = "beehive";
 constexpr double kWeedLootChance = 0.35;
 constexpr double kWeedWatercanShare = 0.5;
 
-ActionResult dugResult(std::string message) {
-  ActionResult result = ActionResult::success(std::move(message));
-  result.data["dug"] = 1;
-  return result;
+RuleResult<ObstacleCleared> dugResult(std::string message) {
+  return RuleResult<ObstacleCleared>::success(std::move(message), {.dug = true});
 }
 
-ActionResult blastObstacle(GameState& state, int index, std::int64_t now, const ObstacleDef& def,
-                           Random& random) {
+RuleResult<ObstacleCleared> blastObstacle(GameState& state, int index, std::int64_t now,
+                                          const ObstacleDef& def, Random& random) {
   if (!takeItem(state, "dynamite", 1)) return ActionResult::failure(msg("no_blast_charges"));
   PlotSlot& plot = state.slots[index];
   const bool hive = isHiveObstacle(plot);
@@ -47,8 +45,8 @@ std::string digLoot(GameState& state, const ObstacleDef& def, Random& random) {
   return msg(watercan ? "loot_watercan" : "loot_fertilizer");
 }
 
-ActionResult digObstacle(GameState& state, int index, std::int64_t now, const ObstacleDef& def,
-                         Random& random) {
+RuleResult<ObstacleCleared> digObstacle(GameState& state, int index, std::int64_t now,
+                                        const ObstacleDef& def, Random& random) {
   if (state.credits < def.cost) {
     return ActionResult::failure(
         msg("need_credits", {{"cost", def.cost}, {"credits", state.credits}}));
@@ -76,8 +74,8 @@ const ObstacleDef* getObstacle(const PlotSlot& plot) {
   return def ? def : findObstacle("stone");
 }
 
-ActionResult clearObstacle(GameState& state, int index, std::int64_t now, bool blast,
-                           Random& random) {
+RuleResult<ObstacleCleared> clearObstacle(GameState& state, int index, std::int64_t now, bool blast,
+                                          Random& random) {
   const bool inField = index >= 0 && index < static_cast<int>(state.slots.size());
   const ObstacleDef* def = inField ? getObstacle(state.slots[index]) : nullptr;
   if (!def) return ActionResult::failure(msg("not_obstacle", {{"n", index + 1}}));

@@ -54,16 +54,29 @@ int cookSuccessPercent(const GameState& state);
 
 // One "need_item" text per missing ingredient, in recipe order; empty when all are in stock.
 std::vector<std::string> missingNeeds(const GameState& state, std::string_view recipeId);
-// Takes the ingredients and starts the recipe on the first free burner; data "burner" = slot.
-ActionResult startCook(GameState& state, std::string_view recipeId, std::int64_t now);
+// The burner (from 0) a dish went on.
+struct CookStarted {
+  std::int64_t burner = 0;
+  bool operator==(const CookStarted&) const = default;
+};
+// Takes the ingredients and starts the recipe on the first free burner.
+RuleResult<CookStarted> startCook(GameState& state, std::string_view recipeId, std::int64_t now);
 // Decides a finished dish once (one draw) and keeps the outcome; none while it still cooks.
 std::optional<bool> resolveBurnerOutcome(GameState& state, BurnerJob& job, std::int64_t now,
                                          Random& random);
 // Decides every finished, undecided dish in slot order.
 void resolveReadyBurners(GameState& state, std::int64_t now, Random& random);
-// Moves a finished good dish to the pantry or tosses a burned one. Data: "qty", "burned",
-// and "pct" for a burned dish.
-ActionResult claimBurner(GameState& state, std::int64_t slot, std::int64_t now, Random& random);
+// What a claim took off a burner: one good dish (`qty` 1), or a burned one and the success
+// chance (`pct`) it missed.
+struct BurnerClaimed {
+  std::int64_t qty = 0;
+  bool burned = false;
+  std::int64_t pct = 0;
+  bool operator==(const BurnerClaimed&) const = default;
+};
+// Moves a finished good dish to the pantry or tosses a burned one.
+RuleResult<BurnerClaimed> claimBurner(GameState& state, std::int64_t slot, std::int64_t now,
+                                      Random& random);
 // Claims every finished burner in order; a lone "nothing_to_claim" line when none was.
 ClaimReadyResult claimReady(GameState& state, std::int64_t now, Random& random);
 
@@ -97,13 +110,24 @@ void _scheduleNextCustomer(GameState& state, std::int64_t now, Random& random);
 
 // Adds 10 reputation (kept within 0..2^30) and returns 10.
 std::int64_t grantKitchenRep(GameState& state);
-// Serves the customer at `index` (from 0). Data: "earned", "tip", "rush", "rep", "xp",
-// "leveled", "level".
-ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t now);
+// What a serve brought: the credits in all, of which the tip and the rush bonus, the reputation
+// and experience gained, and the farmer's level after it (`leveled` when it rose).
+struct Served {
+  std::int64_t earned = 0;
+  std::int64_t tip = 0;
+  std::int64_t rush = 0;
+  std::int64_t rep = 0;
+  std::int64_t xp = 0;
+  bool leveled = false;
+  std::int64_t level = 0;
+  bool operator==(const Served&) const = default;
+};
+// Serves the customer at `index` (from 0).
+RuleResult<Served> serveCustomer(GameState& state, std::int64_t index, std::int64_t now);
 // Serves the first customer wanting `recipeId` whom the pantry can cover, else the first one
 // the pantry can cover at all.
-ActionResult serveNext(GameState& state, std::int64_t now,
-                       std::optional<std::string_view> recipeId = std::nullopt);
+RuleResult<Served> serveNext(GameState& state, std::int64_t now,
+                             std::optional<std::string_view> recipeId = std::nullopt);
 
 // ---- World tick ----
 

@@ -26,7 +26,7 @@ std::int64_t secondsLeft(std::int64_t readyAt, std::int64_t now) {
 
 }  // namespace
 
-ActionResult startCook(GameState& state, std::string_view recipeId, std::int64_t now) {
+RuleResult<CookStarted> startCook(GameState& state, std::string_view recipeId, std::int64_t now) {
   const RecipeDef* recipe = findRecipe(recipeId);
   if (!recipe) return ActionResult::failure(msg("recipe_unknown", {{"recipeId", recipeId}}));
   if (!recipeUnlocked(state, recipeId)) {
@@ -50,10 +50,9 @@ ActionResult startCook(GameState& state, std::string_view recipeId, std::int64_t
                     .notified = false,
                     .succeeded = std::nullopt};
   const auto slot = static_cast<std::int64_t>(free - burners.begin());
-  ActionResult result = ActionResult::success(msg(
-      "cooking", {{"n", slot + 1}, {"emoji", recipe->emoji}, {"name", recipeName(recipe->id)}}));
-  result.data["burner"] = slot;
-  return result;
+  return RuleResult<CookStarted>::success(
+      msg("cooking", {{"n", slot + 1}, {"emoji", recipe->emoji}, {"name", recipeName(recipe->id)}}),
+      {.burner = slot});
 }
 
 std::optional<bool> resolveBurnerOutcome(GameState& state, BurnerJob& job, std::int64_t now,
@@ -72,7 +71,8 @@ void resolveReadyBurners(GameState& state, std::int64_t now, Random& random) {
   }
 }
 
-ActionResult claimBurner(GameState& state, std::int64_t slot, std::int64_t now, Random& random) {
+RuleResult<BurnerClaimed> claimBurner(GameState& state, std::int64_t slot, std::int64_t now,
+                                      Random& random) {
   auto& burners = ensureKitchen(state, now).burners;
   if (slot < 0 || slot >= static_cast<std::int64_t>(burners.size())) {
     return ActionResult::failure(msg("bad_burner"));
@@ -98,16 +98,13 @@ ActionResult claimBurner(GameState& state, std::int64_t slot, std::int64_t now, 
   if (good) {
     addPantry(state, recipe->id);
     state.stats.cooked = satAdd(state.stats.cooked, 1);
-    ActionResult result = ActionResult::success(
-        msg("claimed", {{"emoji", recipe->emoji}, {"name", name}, {"qty", 1}}));
-    result.data = {{"qty", 1}, {"burned", 0}};
-    return result;
+    return RuleResult<BurnerClaimed>::success(
+        msg("claimed", {{"emoji", recipe->emoji}, {"name", name}, {"qty", 1}}), {.qty = 1});
   }
   const int pct = cookSuccessPercent(state);
-  ActionResult result = ActionResult::success(
-      msg("cleared_burned", {{"emoji", recipe->emoji}, {"name", name}, {"pct", pct}}));
-  result.data = {{"burned", 1}, {"pct", pct}};
-  return result;
+  return RuleResult<BurnerClaimed>::success(
+      msg("cleared_burned", {{"emoji", recipe->emoji}, {"name", name}, {"pct", pct}}),
+      {.burned = true, .pct = pct});
 }
 
 ClaimReadyResult claimReady(GameState& state, std::int64_t now, Random& random) {
@@ -117,9 +114,10 @@ ClaimReadyResult claimReady(GameState& state, std::int64_t now, Random& random) 
   for (std::size_t i = 0; i < state.kitchen.burners.size(); ++i) {
     const auto& burner = state.kitchen.burners[i];
     if (!burner || now < burner->readyAt) continue;
-    const ActionResult result = claimBurner(state, static_cast<std::int64_t>(i), now, random);
+    const RuleResult<BurnerClaimed> result =
+        claimBurner(state, static_cast<std::int64_t>(i), now, random);
     if (!result.ok) continue;
-    const bool burned = result.data.at("burned") != 0;
+    const bool burned = result.extras.burned;
     out.lines.push_back({*result.message, burned ? LogStyle::warning : LogStyle::success});
     if (!burned) ++out.count;
   }

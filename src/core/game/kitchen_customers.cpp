@@ -152,7 +152,7 @@ std::int64_t grantKitchenRep(GameState& state) {
   return kRepPerServe;
 }
 
-ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t now) {
+RuleResult<Served> serveCustomer(GameState& state, std::int64_t index, std::int64_t now) {
   auto& customers = ensureKitchen(state, now).counter.customers;
   if (index < 0 || index >= std::ssize(customers)) {
     return ActionResult::failure(msg("customer_none"));
@@ -188,16 +188,18 @@ ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t no
   customers.erase(at);
   state.stats.served = satAdd(state.stats.served, 1);
   const HarvestXpResult xp = grantServeXp(state, recipe->id, customer.qty);
-  ActionResult result =
-      ActionResult::success(serveText(customer, recipe->emoji, tip, rush, rep, xp.xp));
-  result.data = {{"earned", *earned}, {"tip", tip},  {"rush", rush},
-                 {"rep", rep},        {"xp", xp.xp}, {"leveled", xp.leveled ? 1 : 0},
-                 {"level", xp.level}};
-  return result;
+  return RuleResult<Served>::success(serveText(customer, recipe->emoji, tip, rush, rep, xp.xp),
+                                     {.earned = *earned,
+                                      .tip = tip,
+                                      .rush = rush,
+                                      .rep = rep,
+                                      .xp = xp.xp,
+                                      .leveled = xp.leveled,
+                                      .level = xp.level});
 }
 
-ActionResult serveNext(GameState& state, std::int64_t now,
-                       std::optional<std::string_view> recipeId) {
+RuleResult<Served> serveNext(GameState& state, std::int64_t now,
+                             std::optional<std::string_view> recipeId) {
   ensureKitchen(state, now);
   std::optional<std::size_t> index;
   if (recipeId) index = findServable(state, recipeId);

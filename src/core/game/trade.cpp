@@ -82,7 +82,7 @@ struct SaleTerms {
   std::string_view messageKey;
 };
 
-ActionResult sellFrom(GameState& state, const SaleTerms& sale, const SellQty& q) {
+RuleResult<Sale> sellFrom(GameState& state, const SaleTerms& sale, const SellQty& q) {
   const std::int64_t owned = bagCount(sale.bag, sale.id);
   const std::optional<std::int64_t> n = parseQty(q, owned);
   if (!n || *n <= 0) return ActionResult::failure(msg("invalid_quantity"));
@@ -99,13 +99,12 @@ ActionResult sellFrom(GameState& state, const SaleTerms& sale, const SellQty& q)
   }
   const std::int64_t earned = *proceeds;
   state.credits = *credits;
-  ActionResult result = ActionResult::success(msg(sale.messageKey, {{"emoji", sale.emoji},
-                                                                    {"n", *n},
-                                                                    {"price", sale.price},
-                                                                    {"earned", earned},
-                                                                    {"left", owned - *n}}));
-  result.data = {{"sold", *n}, {"earned", earned}};
-  return result;
+  return RuleResult<Sale>::success(msg(sale.messageKey, {{"emoji", sale.emoji},
+                                                         {"n", *n},
+                                                         {"price", sale.price},
+                                                         {"earned", earned},
+                                                         {"left", owned - *n}}),
+                                   {.sold = *n, .earned = earned});
 }
 
 }  // namespace
@@ -179,18 +178,18 @@ std::optional<std::int64_t> parseQty(const SellQty& q, std::int64_t owned) {
   return parseIntText(text);
 }
 
-ActionResult sellCrops(GameState& state, std::string_view plantId, const SellQty& q) {
+RuleResult<Sale> sellCrops(GameState& state, std::string_view plantId, const SellQty& q) {
   const PlantDef* plant = findPlant(plantId);
   if (plant == nullptr) {
     return ActionResult::failure(msg("crop_unknown", {{"plantId", plantId}}));
   }
-  ActionResult result =
+  RuleResult<Sale> result =
       sellFrom(state, {state.inventory.stock, plant->id, plant->emoji, plant->sell, "sold"}, q);
-  if (result.ok) state.stats.sold = satAdd(state.stats.sold, result.data["sold"]);
+  if (result.ok) state.stats.sold = satAdd(state.stats.sold, result.extras.sold);
   return result;
 }
 
-ActionResult sellTools(GameState& state, std::string_view itemId, const SellQty& q) {
+RuleResult<Sale> sellTools(GameState& state, std::string_view itemId, const SellQty& q) {
   const ItemDef* item = findItem(itemId);
   if (item == nullptr) return ActionResult::failure(msg("tool_unknown", {{"itemId", itemId}}));
   return sellFrom(state, {state.inventory.items, item->id, item->emoji, item->sell, "scrapped"}, q);
@@ -205,19 +204,19 @@ SellAllResult sellAllCrops(GameState& state, std::int64_t now, Random& random) {
   std::int64_t kinds = 0;
   std::int64_t earned = 0;
   for (const std::string_view id : ownedStockIds(state)) {
-    ActionResult sale = sellCrops(state, id, std::string("all"));
+    const RuleResult<Sale> sale = sellCrops(state, id, std::string("all"));
     if (!sale.ok) {
       out.lines.push_back({*sale.error, LogStyle::error});
       continue;
     }
     out.lines.push_back({*sale.message, LogStyle::success});
-    const std::int64_t n = sale.data["sold"];
+    const std::int64_t n = sale.extras.sold;
     for (GameLogLine& line : advanceQuest(state, sellEvent(id, n), now, random)) {
       out.lines.push_back(std::move(line));
     }
     ++kinds;
     out.sold = satAdd(out.sold, n);
-    earned = satAdd(earned, sale.data["earned"]);
+    earned = satAdd(earned, sale.extras.earned);
   }
   if (out.sold <= 0 && out.lines.empty()) {
     out.lines.push_back({msg("sold_all_empty"), LogStyle::warning});

@@ -37,11 +37,18 @@ bool isIntText(std::string_view text);
 // fits.
 std::optional<std::int64_t> parseQty(const SellQty& q, std::int64_t owned);
 
+// What a sale counted: the units sold and the credits they brought (both 0 when refused).
+struct Sale {
+  std::int64_t sold = 0;
+  std::int64_t earned = 0;
+  bool operator==(const Sale&) const = default;
+};
+
 // Sells crops at the plant's sell price and counts them in the `sold` statistic; a sale whose
-// proceeds the balance cannot hold is refused. Data on success: "sold" (units) and "earned".
-ActionResult sellCrops(GameState& state, std::string_view plantId, const SellQty& q);
-// Scraps tools at the item's scrap price. Data as for crops.
-ActionResult sellTools(GameState& state, std::string_view itemId, const SellQty& q);
+// proceeds the balance cannot hold is refused.
+RuleResult<Sale> sellCrops(GameState& state, std::string_view plantId, const SellQty& q);
+// Scraps tools at the item's scrap price.
+RuleResult<Sale> sellTools(GameState& state, std::string_view itemId, const SellQty& q);
 
 // The quest event of selling `amount` units of a plant.
 QuestEvent sellEvent(std::string_view plantId, std::int64_t amount);

@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kCalendarId = "weathercal";
 constexpr int kLegacyCalendarMaxTier = 3;
 
-UpgradeBuyResult refuse(std::string error) { return {false, std::move(error), {}}; }
-
 // What owning a new tier changes besides the stored tier.
 void applyPurchaseEffects(GameState& state, std::string_view upgradeId, std::int64_t now,
                           Random& random) {
@@ -91,36 +89,36 @@ void migrateLegacyWeathercalItem(GameState& state) {
   state.upgrades.set(kCalendarId, std::min(tier, kLegacyCalendarMaxTier));
 }
 
-UpgradeBuyResult purchaseUpgrade(GameState& state, std::string_view upgradeId, std::int64_t now,
-                                 Random& random) {
+ActionResult purchaseUpgrade(GameState& state, std::string_view upgradeId, std::int64_t now,
+                             Random& random) {
   const UpgradeDef* def = findUpgrade(upgradeId);
-  if (def == nullptr) return refuse(msg("item_unknown", {{"id", upgradeId}}));
+  if (def == nullptr) return ActionResult::failure(msg("item_unknown", {{"id", upgradeId}}));
   const int owned = upgradeTier(state, def->id);
   const std::string name = upgradeName(def->id);
   const UpgradeTierDef* next = findUpgradeTier(def->id, owned + 1);
   if (next == nullptr) {
-    return refuse(msg("upgrade_maxed", {{"emoji", def->emoji}, {"name", name}, {"tier", owned}}));
+    return ActionResult::failure(
+        msg("upgrade_maxed", {{"emoji", def->emoji}, {"name", name}, {"tier", owned}}));
   }
   const int level = farmerLevel(state);
   if (level < next->level) {
-    return refuse(
+    return ActionResult::failure(
         msg("item_locked",
             {{"emoji", def->emoji}, {"name", name}, {"need", next->level}, {"level", level}}));
   }
   if (state.credits < next->price) {
-    return refuse(msg("need_credits", {{"cost", next->price}, {"credits", state.credits}}));
+    return ActionResult::failure(
+        msg("need_credits", {{"cost", next->price}, {"credits", state.credits}}));
   }
   state.credits -= next->price;
   state.upgrades.set(def->id, next->tier);
   applyPurchaseEffects(state, def->id, now, random);
   const std::string_view key = owned == 0 ? "upgrade_bought" : "upgrade_upgraded";
-  return {true,
-          {},
-          msg(key, {{"emoji", def->emoji},
-                    {"name", name},
-                    {"tier", next->tier},
-                    {"price", next->price},
-                    {"note", upgradePurchaseNote(def->id, next->tier)}})};
+  return ActionResult::success(msg(key, {{"emoji", def->emoji},
+                                         {"name", name},
+                                         {"tier", next->tier},
+                                         {"price", next->price},
+                                         {"note", upgradePurchaseNote(def->id, next->tier)}}));
 }
 
 std::string upgradePurchaseNote(std::string_view upgradeId, int tier) {

@@ -10,13 +10,6 @@
 
 namespace velmora {
 
-// The outcome of buying the next tier of an upgrade: the message when `ok`, else the refusal.
-struct UpgradeBuyResult {
-  bool ok = false;
-  std::string error;
-  std::string message;
-};
-
 // The owned tier of `upgradeId`, 0 when not owned. A stored tier above the highest reads as the
 // highest; an id outside the catalogue reads as stored.
 int upgradeTier(const GameState& state, std::string_view upgradeId);
@@ -29,8 +22,8 @@ void migrateLegacyWeathercalItem(GameState& state);
 
 // Buys the next tier of `upgradeId` when the level and credits allow; a refusal changes nothing.
 // The calendar fills its forecast and the extra row arrives covered by obstacles at once.
-UpgradeBuyResult purchaseUpgrade(GameState& state, std::string_view upgradeId, std::int64_t now,
-                                 Random& random);
+ActionResult purchaseUpgrade(GameState& state, std::string_view upgradeId, std::int64_t now,
+                             Random& random);
 // The effect of tier `tier`, appended to a purchase message (" · …"); "" for an unknown id.
 std::string upgradePurchaseNote(std::string_view upgradeId, int tier);
 // The short effect label shown beside an owned upgrade; "T" and the tier for an unknown id.

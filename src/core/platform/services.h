@@ -2,6 +2,7 @@
 // desktop's URL opener. The window provides Qt versions; tests and the harness provide fakes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,8 +34,21 @@ class ManualTimer final : public TickTimer {
 };
 
 struct HttpResponse {
-  int status = 0;  // 0 when no answer came (network error, time-out, too large)
+  int status = 0;  // 0 when no answer came (network error, a limit below exceeded)
   std::string body;
+};
+
+// Everything one GET may make the process hold or wait for. A reply that goes beyond any of
+// them is aborted and answers nothing, so a hostile or broken server costs a bounded amount of
+// memory and time.
+struct HttpLimits {
+  int totalMs = 0;              // the whole exchange, redirects included
+  std::size_t headerBytes = 0;  // the status line and header lines of one reply, together
+  int headerCount = 0;          // header lines of one reply
+  std::size_t bodyBytes = 0;    // the body, once decoded from its transfer framing
+  int redirects = 0;            // redirects followed before giving up
+
+  bool operator==(const HttpLimits&) const = default;
 };
 
 // One HTTP GET. `done` is called exactly once, on the UI thread.
@@ -42,7 +56,7 @@ class HttpClient {
  public:
   virtual ~HttpClient() = default;
   virtual void get(const std::string& url, const std::map<std::string, std::string>& headers,
-                   int timeoutMs, std::function<void(HttpResponse)> done) = 0;
+                   const HttpLimits& limits, std::function<void(HttpResponse)> done) = 0;
 };
 
 // Opens an address outside the application; failures are swallowed.

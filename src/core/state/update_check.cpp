@@ -68,10 +68,10 @@ int compareVersions(std::string_view version) {
 
 void fetchNewerVersion(HttpClient& http, const std::string& siteUrl,
                        std::function<void(std::optional<std::string>)> done) {
-  http.get(siteUrl + "/version.json", {{"Accept", "application/json"}}, kUpdateTimeoutMs,
+  http.get(siteUrl + "/version.json", {{"Accept", "application/json"}}, kUpdateLimits,
            [done = std::move(done)](HttpResponse response) {
              std::optional<std::string> newer;
-             if (response.status == 200 && response.body.size() <= kUpdateReplyCap) {
+             if (response.status == 200 && response.body.size() <= kUpdateLimits.bodyBytes) {
                auto remote = parseRemoteVersion(response.body);
                if (remote && compareVersions(*remote) > 0) newer = std::move(remote);
              }

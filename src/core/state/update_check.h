@@ -12,9 +12,12 @@
 namespace velmora {
 
 inline constexpr std::string_view kAppVersion = "1.1.0";
-inline constexpr int kUpdateTimeoutMs = 6000;
-// Replies larger than this are not read.
-inline constexpr std::size_t kUpdateReplyCap = 16 * 1024;
+// What the version reply may cost: a small JSON file behind a redirect or two.
+inline constexpr HttpLimits kUpdateLimits{.totalMs = 6000,
+                                          .headerBytes = 16 * 1024,
+                                          .headerCount = 64,
+                                          .bodyBytes = 16 * 1024,
+                                          .redirects = 3};
 
 // The "version" string of a JSON reply, trimmed; none for anything else, and none when it
 // does not look like a version (digits and dots, optional leading v and suffix, ≤ 32 chars).

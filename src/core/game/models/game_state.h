@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -182,15 +183,38 @@ struct GameLogLine {
 
 using LogLines = std::vector<GameLogLine>;
 
-struct ActionResult {
+// What a rule reports beside its text when it has nothing more to say.
+struct NoExtras {
+  bool operator==(const NoExtras&) const = default;
+};
+
+// The outcome of every rule or command step that may be refused: `message` when `ok`, else
+// `error`, and what the rule counted on the way in `extras`, a plain record of its own (for
+// instance `Sale`). A plain outcome (a refusal, most often) turns into any RuleResult with
+// default extras, so a rule with extras returns its early refusals as plain ones.
+template <class Extras = NoExtras>
+struct RuleResult {
   bool ok = false;
   std::optional<std::string> message;
   std::optional<std::string> error;
-  std::map<std::string, std::int64_t> data;
+  Extras extras{};
 
-  static ActionResult success(std::string message) { return {true, std::move(message), {}, {}}; }
-  static ActionResult failure(std::string error) { return {false, {}, std::move(error), {}}; }
+  RuleResult() = default;
+  RuleResult(bool ok, std::optional<std::string> message, std::optional<std::string> error,
+             Extras extras = {})
+      : ok(ok), message(std::move(message)), error(std::move(error)), extras(std::move(extras)) {}
+  template <class Plain>
+  requires(std::is_same_v<Plain, NoExtras> && !std::is_same_v<Extras, NoExtras>)
+      RuleResult(RuleResult<Plain> plain)  // NOLINT: implicit on purpose, see above
+      : RuleResult(plain.ok, std::move(plain.message), std::move(plain.error)) {}
+
+  static RuleResult success(std::string message, Extras extras = {}) {
+    return {true, std::move(message), std::nullopt, std::move(extras)};
+  }
+  static RuleResult failure(std::string error) { return {false, std::nullopt, std::move(error)}; }
 };
+
+using ActionResult = RuleResult<>;
 
 struct BatchLogs {
   LogLines lines;
