@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
 #include "tty/terminal.h"
@@ -22,6 +23,8 @@ namespace {
 
 using velmora::tty::Outcome;
 using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kFolderInUse = 2;
 
 int quitPipe[2] = {-1, -1};
 
@@ -108,9 +111,19 @@ int main(int argc, char** argv) {
   velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::tty::parseTtyCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
+  // Held until the process ends: no other copy of the game (a window, another terminal)
+  // writes to this save folder meanwhile. Taken before the terminal is set up, so the refusal
+  // is a plain line on a normal screen.
+  const velmora::tty::TtyOptions& options = *commandLine.options;
+  const std::string folder = options.dataDir.value_or(velmora::supportDir(velmora::processEnv));
+  const velmora::FolderLock lock = velmora::FolderLock::take(folder);
+  if (lock.status() == velmora::FolderLock::Status::busy) {
+    std::cerr << "velmora-tty: " << velmora::folderInUseText(folder) << "\n";
+    return kFolderInUse;
+  }
   catchQuitSignals();
   try {
-    return run(*commandLine.options);
+    return run(options);
   } catch (const std::exception& error) {
     velmora::tty::Terminal::restore();
     std::fprintf(stderr, "velmora-tty: %s\n", error.what());

@@ -78,6 +78,13 @@ tmux -L "$socket" send-keys -t game -l $'\e'"[<0;10;${row}M"$'\e'"[<0;10;${row}m
 wait_for "bought 🥕 Carrot (−8\$)"
 screen | head -1 | grep -q "🥕×2" || fail "the chips do not show the carrot stock"
 
+# A second copy on the same save folder is refused while the game runs.
+second=0
+"$tty_bin" --data-dir "$work/save" >"$work/second.out" 2>&1 </dev/null || second=$?
+[ "$second" -eq 2 ] || fail "a second velmora-tty on a folder in use exited $second"
+grep -q "velmora-tty: the save folder .* is in use by another Velmora" "$work/second.out" ||
+  fail "the second start did not say why: $(cat "$work/second.out")"
+
 tmux -L "$socket" resize-window -t game -x 80 -y 24
 for _ in $(seq 50); do
   [ "$(screen | wc -l)" -eq 24 ] && screen | tail -1 | grep -q "pm ~/jobs" && break
