@@ -199,6 +199,15 @@ TEST_F(AppTest, RepaintsOnlyWhatChanged) {
   EXPECT_TRUE(garden.painted.isEmpty());
 }
 
+// A view chosen before the window is first shown (velmora --run inv) is drawn when it shows.
+TEST_F(AppTest, ViewChosenBeforeTheWindowShowsIsDrawn) {
+  app->shell->hide();
+  app->controller->runCommand("inv", true);
+  app->shell->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(app->shell->panelWidget(View::inv)->model().items.empty());
+}
+
 // When one row of a panel changes and nothing moves, only that row is repainted.
 TEST_F(AppTest, PanelRepaintsOnlyTheRowThatChanged) {
   GameState& state = app->controller->state();

@@ -96,10 +96,12 @@ void AppShell::refresh() {
   terminal_->setVisible(expanded);
   garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
-  if (garden_->isVisible()) garden_->refresh();
+  // Visible to the shell, not on screen: commands run before the window is first shown (the
+  // --run lines) must still leave the shown view up to date.
+  if (garden_->isVisibleTo(this)) garden_->refresh();
   for (const auto& [view, panel] : panels_) {
     panel->setVisible(expanded && controller_.ui().view == view);
-    if (panel->isVisible()) panel->refresh();
+    if (panel->isVisibleTo(this)) panel->refresh();
   }
   if (expanded && !wasExpanded_) {
     terminal_->restore();

@@ -56,9 +56,15 @@ int TerminalPane::textWidth() const { return std::max(1, viewport()->width() - 2
 
 TerminalPane::WrappedLine TerminalPane::wrapLine(std::int64_t serial, const LogLine& line) const {
   WrappedLine wrapped{serial, {}};
-  const QFontMetrics metrics(monoFont(kFontSize));
-  for (QString& text : wrapAtSpaces(rowText(line), metrics, textWidth())) {
+  const QFont font = monoFont(kFontSize);
+  QString text = rowText(line);
+  // Most lines fit in one row: measured run by run, an emoji is measured once for all lines.
+  if (!text.contains(u'\n') && textRunsAdvance(font, text) <= textWidth()) {
     wrapped.rows.push_back({0, std::move(text)});
+    return wrapped;
+  }
+  for (QString& row : wrapAtSpaces(text, QFontMetrics(font), textWidth())) {
+    wrapped.rows.push_back({0, std::move(row)});
   }
   return wrapped;
 }
@@ -185,11 +191,11 @@ void TerminalPane::paintEvent(QPaintEvent* event) {
     const LogLine& line = lines[row.line];
     const QColor colour = logColor(line.style);
     painter.setPen(colour);
-    drawTextStamp(painter, row.box, Qt::AlignLeft | Qt::AlignVCenter, row.text);
+    drawTextRuns(painter, row.box, Qt::AlignLeft | Qt::AlignVCenter, row.text);
     if (line.link) {
       const int textTop = row.box.top() + (row.box.height() - metrics.height()) / 2;
       const int underline = textTop + metrics.ascent() + std::max(1, metrics.underlinePos());
-      const int right = row.box.left() + metrics.horizontalAdvance(row.text);
+      const int right = row.box.left() + textRunsAdvance(painter.font(), row.text);
       painter.setPen(QPen(withOpacity(colour.rgba(), 0.55), 1));
       painter.drawLine(row.box.left(), underline, right, underline);
     }

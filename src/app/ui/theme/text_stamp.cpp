@@ -124,7 +124,10 @@ void drawTextStamp(QPainter& p, const QRect& box, int flags, const QString& text
   p.drawPixmap(box.topLeft() + it->offset, it->picture);
 }
 
-void drawTextRuns(QPainter& p, const QRect& box, int flags, const QString& text) {
+namespace {
+
+// The runs of ASCII and of other characters of `text`, in order.
+QStringList splitRuns(const QString& text) {
   QStringList runs;
   for (qsizetype i = 0; i < text.size();) {
     const bool ascii = text[i].unicode() < 0x80;
@@ -133,6 +136,19 @@ void drawTextRuns(QPainter& p, const QRect& box, int flags, const QString& text)
     runs << text.mid(i, end - i);
     i = end;
   }
+  return runs;
+}
+
+}  // namespace
+
+int textRunsAdvance(const QFont& font, const QString& text) {
+  int total = 0;
+  for (const QString& run : splitRuns(text)) total += textAdvance(font, run);
+  return total;
+}
+
+void drawTextRuns(QPainter& p, const QRect& box, int flags, const QString& text) {
+  const QStringList runs = splitRuns(text);
   int total = 0;
   for (const QString& run : runs) total += textAdvance(p.font(), run);
   int x = box.left();

@@ -22,6 +22,9 @@ void drawTextStamp(QPainter& p, const QRect& box, int flags, const QString& text
 // `flags` take one horizontal alignment (left, centre or right) and any vertical one.
 void drawTextRuns(QPainter& p, const QRect& box, int flags, const QString& text);
 
+// The width drawTextRuns gives `text`: the sum of its runs' advances, each measured once.
+int textRunsAdvance(const QFont& font, const QString& text);
+
 // QFontMetrics::horizontalAdvance of `text` in `font`, measured once per font and text.
 int textAdvance(const QFont& font, const QString& text);
 // QFontMetrics::elidedText of `text` cut on the right to `width` pixels, made once per font,
