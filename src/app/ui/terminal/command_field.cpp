@@ -82,7 +82,7 @@ void CommandField::focusOutEvent(QFocusEvent* event) {
 
 void CommandField::showCaret() {
   caretOn_ = true;
-  const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+  const int period = caretFlashTime() / 2;
   if (period > 0 && hasFocus()) {
     blink_.start(period, this);
   } else {
@@ -97,7 +97,8 @@ void CommandField::timerEvent(QTimerEvent* event) {
     return;
   }
   caretOn_ = !caretOn_;
-  update();
+  const QRect cursor = cursorRect();  // only the caret's box changes
+  update(QRect(cursor.left() + kCursorRectLead, cursor.top(), px(kCaretWidth), cursor.height()));
 }
 
 QRect CommandField::caretRect() const {

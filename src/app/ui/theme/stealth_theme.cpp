@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleHints>
 #include <QToolTip>
 
 namespace velmora::ui {
@@ -70,8 +72,22 @@ QFont monoFont(double size, int weight) {
   return font;
 }
 
+namespace {
+int platformCaretFlashMs = -1;  // the platform's flash time, read before the theme takes it over
+}  // namespace
+
+int caretFlashTime() {
+  return platformCaretFlashMs >= 0 ? platformCaretFlashMs
+                                   : QGuiApplication::styleHints()->cursorFlashTime();
+}
+
 void applyStealthTheme(QApplication& app) {
   app.setStyle(new StealthStyle());
+  // The prompt draws and blinks its own caret; Qt's blink of its hidden one would repaint the
+  // field twice a second for nothing.
+  if (platformCaretFlashMs < 0)
+    platformCaretFlashMs = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   QPalette palette;
   palette.setColor(QPalette::Window, QColor::fromRgba(color::background));
   palette.setColor(QPalette::Base, QColor::fromRgba(color::background));

@@ -62,6 +62,9 @@ QFont monoFont(double size, int weight = 400);
 
 // Applies the palette, the tooltip look (350 ms wake-up) and the default font.
 void applyStealthTheme(QApplication& app);
+// How long the prompt's caret takes to blink on and off: the platform's setting (the theme turns
+// Qt's own blink off).
+int caretFlashTime();
 
 inline QColor withOpacity(QRgb rgb, double opacity) {
   QColor c = QColor::fromRgba(rgb);
