@@ -97,14 +97,23 @@ void CommandField::timerEvent(QTimerEvent* event) {
     return;
   }
   caretOn_ = !caretOn_;
-  const QRect cursor = cursorRect();  // only the caret's box changes
-  update(QRect(cursor.left() + kCursorRectLead, cursor.top(), px(kCaretWidth), cursor.height()));
+  update(caretBox().adjusted(0, 0, 0, 1));  // only the caret's box changes
+}
+
+QRect CommandField::caretBox() const {
+  const CaretKey key{text(), cursorPosition(), font().pixelSize(), width()};
+  if (!(key == caretKey_)) {
+    caretKey_ = key;
+    const QRect cursor = cursorRect();
+    caretBox_ =
+        QRect(cursor.left() + kCursorRectLead, cursor.top(), px(kCaretWidth), cursor.height() - 1);
+  }
+  return caretBox_;
 }
 
 QRect CommandField::caretRect() const {
   if (!caretOn_ || !hasFocus() || hasSelectedText()) return {};
-  const QRect cursor = cursorRect();
-  return QRect(cursor.left() + kCursorRectLead, cursor.top(), px(kCaretWidth), cursor.height() - 1);
+  return caretBox();
 }
 
 void CommandField::paintEvent(QPaintEvent* event) {

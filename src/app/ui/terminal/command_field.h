@@ -40,7 +40,19 @@ class CommandField final : public QLineEdit {
   void submit();
   void replaceText(const std::optional<std::string>& text);
   void showCaret();
+  // The caret's box whether it is shown or not. Asking QLineEdit lays the text out again, so
+  // the box is kept until the text, the caret's position, the font or the width change.
+  QRect caretBox() const;
 
+  struct CaretKey {
+    QString text;
+    int position = -1;
+    int pixelSize = 0;
+    int width = 0;
+    bool operator==(const CaretKey&) const = default;
+  };
+  mutable CaretKey caretKey_;
+  mutable QRect caretBox_;
   GameController& controller_;
   HeldKeys held_;
   QBasicTimer blink_;
