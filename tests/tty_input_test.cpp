@@ -48,6 +48,12 @@ TEST(TtyInput, DecodesKeysViewsAndMouseReports) {
       {U"\x1bOP\x1b[15~", {view(0), view(4)}},  // F1, F5 when not decoded already
       {U"\x1b[A\x1b[5~\x1b[6~\x1b[3~",
        {key(Key::up), key(Key::pageUp), key(Key::pageDown), key(Key::del)}},
+      // The cursor keys arrive as ESC [ x or, in application mode, ESC O x.
+      {U"\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F",
+       {key(Key::down), key(Key::right), key(Key::left), key(Key::home), key(Key::end)}},
+      {U"\x1bOA\x1bOB\x1bOC\x1bOD\x1bOH\x1bOF\x1bOM",
+       {key(Key::up), key(Key::down), key(Key::right), key(Key::left), key(Key::home),
+        key(Key::end), key(Key::enter)}},
       {U"\x1b[<0;10;6M", {mouse({9, 5, 0, true, false, 0})}},
       {U"\x1b[<0;10;6m", {mouse({9, 5, 0, false, false, 0})}},
       {U"\x1b[<4;120;40M", {mouse({119, 39, 0, true, true, 0})}},  // Shift+click

@@ -1,11 +1,32 @@
 #include "tty/input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora::tty {
 namespace {
 
 InputEvent key(Key k) { return {InputEvent::Kind::key, 0, k}; }
+
+// The cursor keys, which terminals send both as ESC O x and as ESC [ x.
+std::optional<Key> cursorKey(char32_t final) {
+  switch (final) {
+    case U'A':
+      return Key::up;
+    case U'B':
+      return Key::down;
+    case U'C':
+      return Key::right;
+    case U'D':
+      return Key::left;
+    case U'H':
+      return Key::home;
+    case U'F':
+      return Key::end;
+    default:
+      return std::nullopt;
+  }
+}
 
 InputEvent viewEvent(int index) { return {InputEvent::Kind::view, 0, Key::escape, index}; }
 
@@ -86,24 +107,13 @@ std::vector<InputEvent> InputDecoder::feed(char32_t ch) {
       return finishCsi(ch);
     case State::ss3:
       state_ = State::idle;
+      if (const auto cursor = cursorKey(ch)) return {key(*cursor)};
       switch (ch) {
         case U'P':
         case U'Q':
         case U'R':
         case U'S':
           return feedFunctionKey(static_cast<int>(ch - U'P') + 1);
-        case U'A':
-          return {key(Key::up)};
-        case U'B':
-          return {key(Key::down)};
-        case U'C':
-          return {key(Key::right)};
-        case U'D':
-          return {key(Key::left)};
-        case U'H':
-          return {key(Key::home)};
-        case U'F':
-          return {key(Key::end)};
         case U'M':
           return {key(Key::enter)};
         default:
@@ -126,19 +136,8 @@ std::vector<InputEvent> InputDecoder::finishCsi(char32_t final) {
     }
     return {{InputEvent::Kind::mouse, 0, Key::escape, 0, m}};
   }
+  if (const auto cursor = cursorKey(final)) return {key(*cursor)};
   switch (final) {
-    case U'A':
-      return {key(Key::up)};
-    case U'B':
-      return {key(Key::down)};
-    case U'C':
-      return {key(Key::right)};
-    case U'D':
-      return {key(Key::left)};
-    case U'H':
-      return {key(Key::home)};
-    case U'F':
-      return {key(Key::end)};
     case U'Z':
       return {key(Key::backtab)};
     case U'~':
