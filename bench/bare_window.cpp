@@ -1,11 +1,13 @@
 // The yardstick of the idle figures: a bare Qt Widgets window with a line edit and a list of
-// 200 lines, its caret blinking in the line edit. Its idle CPU is what any window of this
-// toolkit costs.
+// 200 lines. It takes the keyboard as it opens, so its caret blinks in the line edit, unless
+// started with --background (then it opens behind the window that has the keyboard). Its idle
+// CPU is what any window of this toolkit costs.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstring>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   layout->addWidget(list);
   window.resize(520, 540);
   window.show();
-  field->setFocus();  // a blinking caret, as in the game's prompt
+  const bool background = argc > 1 && std::strcmp(argv[1], "--background") == 0;
+  if (!background) window.activateWindow();  // as the game's window does
+  field->setFocus();  // with the keyboard, a blinking caret, as in the game's prompt
   return QApplication::exec();
 }

@@ -271,6 +271,40 @@ TEST(GardenCells, SignMetaBarAndLookByPlotKind) {
   EXPECT_TRUE(view.cells[6].decor.diagonal);
 }
 
+// The window builds the view each second without tooltips and asks for the one under the
+// pointer: what it asks for must be what the full view carries, and nothing else may differ.
+TEST(GardenView, TooltipsAskedForAreTheOnesTheViewCarries) {
+  GameState state = plainGame(kNow);
+  state.slots[0] = planted("carrot", kNow - 40'000);
+  state.slots[1] = planted("carrot", kNow - 10 * kMinute);
+  state.slots[2] = planted("carrot", kNow);
+  state.slots[2].pest = true;
+  state.slots[3] = obstacle("beehive");
+  state.slots[4] = obstacle("stump");
+  state.inventory.stock.set("carrot", 3);
+  state.inventory.items.set("beehive", 1);
+  for (const std::optional<std::string>& selected :
+       {std::optional<std::string>(), std::optional<std::string>("carrot"),
+        std::optional<std::string>("beehive")}) {
+    const GardenView full = buildGardenView(state, selected, kNow);
+    GardenView bare = buildGardenView(state, selected, kNow, Tooltips::omitted);
+    ASSERT_EQ(bare.cells.size(), full.cells.size());
+    ASSERT_EQ(bare.rail.entries.size(), 2u);
+    for (GardenCell& cell : bare.cells) {
+      EXPECT_TRUE(cell.tip.empty());
+      cell.tip = plotTip(state, cell.index, kNow, selected);
+      EXPECT_FALSE(cell.tip.empty());
+    }
+    for (RailEntry& entry : bare.rail.entries) {
+      EXPECT_TRUE(entry.tip.empty());
+      entry.tip = stockTip(state, entry.id);
+    }
+    EXPECT_EQ(bare, full);
+  }
+  EXPECT_EQ(stockTip(state, "no-such-plant"), "");
+  EXPECT_EQ(plotTip(state, 99, kNow, std::nullopt), "");
+}
+
 TEST(GardenCells, TheExtraRowAddsAFourthRow) {
   GameState state = plainGame(kNow);
   EXPECT_EQ(buildGardenView(state, std::nullopt, kNow).rows, 3);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
+#include <optional>
 
 #ifdef VELMORA_TEST_X11
 #include <xcb/xcb.h>
@@ -197,6 +199,38 @@ TEST_F(AppTest, RepaintsOnlyWhatChanged) {
   const QRect titleBar(0, 0, app->shell->width(), app->shell->expandButtonRect().bottom());
   EXPECT_FALSE(shell.painted.intersects(titleBar));
   EXPECT_TRUE(garden.painted.isEmpty());
+}
+
+// A blink repaints only the caret's box, from the field's kept picture, and leaves the window
+// holding exactly what a full repaint of the field draws: with the hint of an empty prompt and
+// with a typed line and the caret inside it, on the blink that takes the picture and on those
+// that reuse it.
+TEST_F(AppTest, CaretBlinkDrawsWhatAFullRepaintDraws) {
+  const auto onScreen = [&] {
+    const auto* window = static_cast<const QImage*>(app->shell->backingStore()->paintDevice());
+    return window->copy(QRect(field().mapTo(app->shell.get(), QPoint()), field().size()));
+  };
+  for (const QString& text : {QString(), QString("plant carrot 3")}) {
+    SCOPED_TRACE(text.toStdString());
+    field().setFocus();
+    field().setText(text);
+    field().setCursorPosition(static_cast<int>(text.size() / 2));
+    QApplication::processEvents();
+    std::vector<QImage> blinks;
+    std::optional<PaintSpy> spy;
+    for (int blink = 0; blink < 3; ++blink) {
+      const bool shown = !field().caretRect().isEmpty();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field().caretRect().isEmpty() == shown; }, 3000));
+      QApplication::processEvents();
+      blinks.push_back(onScreen());
+      if (!spy) spy.emplace(&field());  // the blinks after the one that took the picture
+    }
+    EXPECT_FALSE(spy->painted.isEmpty());
+    EXPECT_LE(spy->painted.boundingRect().width(), px(4));
+    EXPECT_EQ(blinks[0], blinks[2]);  // the same caret state, drawn afresh and from the picture
+    field().repaint();
+    EXPECT_EQ(onScreen(), blinks[2]);
+  }
 }
 
 // A view chosen before the window is first shown (velmora --run inv) is drawn when it shows.

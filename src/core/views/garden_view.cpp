@@ -198,12 +198,12 @@ std::string plantMeta(const GameState& state, int index, std::int64_t now, bool 
 }
 
 GardenCell buildCell(const GameState& state, int index, std::int64_t now,
-                     const std::optional<std::string>& selectedSeed) {
+                     const std::optional<std::string>& selectedSeed, Tooltips tips) {
   const PlotSlot& plot = state.slots[index];
   GardenCell cell;
   cell.index = index;
   cell.tap = {TapKind::plot, index, {}, {}, {}};
-  cell.tip = plotTip(state, index, now, selectedSeed);
+  if (tips == Tooltips::built) cell.tip = plotTip(state, index, now, selectedSeed);
   cell.numberColor = 0xFF3D444D;
   cell.metaColor = 0xFF484F58;
   bool ready = false;
@@ -240,34 +240,45 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
   return cell;
 }
 
-StockRail buildRail(const GameState& state, const std::optional<std::string>& selectedSeed) {
+// The rail entry of a stock id, without its tooltip; none for an id that is no plant or hive.
+std::optional<RailEntry> railEntry(const GameState& state, const std::string& id) {
+  RailEntry entry;
+  if (id == kHive) {
+    entry.emoji = hiveEmoji();
+    entry.name = itemName(kHive);
+    entry.qty = itemCount(state, kHive);
+  } else if (const PlantDef* plant = findPlant(id)) {
+    entry.emoji = plant->emoji;
+    entry.name = plantName(id);
+    entry.qty = stockCount(state, id);
+  } else {
+    return std::nullopt;
+  }
+  entry.id = id;
+  entry.tap = {TapKind::seed, 0, id, {}, {}};
+  return entry;
+}
+
+std::string railTip(const RailEntry& entry) {
+  const PlantDef* plant = findPlant(entry.id);
+  const std::string blurb = plant ? plantBlurb(*plant) : itemBlurb(kHive);
+  return msg("ui_stock_tip_header",
+             {{"emoji", entry.emoji}, {"name", entry.name}, {"qty", entry.qty}}) +
+         "\n" + blurb + "\n" + msg(entry.id == kHive ? "ui_stock_tip_hive" : "ui_stock_tip_lock");
+}
+
+StockRail buildRail(const GameState& state, const std::optional<std::string>& selectedSeed,
+                    Tooltips tips) {
   StockRail rail;
   rail.header = msg("ui_stock");
   const std::vector<std::string> ids = stockIds(state);
   if (ids.empty()) rail.hint = msg("ui_buy_plants");
   for (const std::string& id : ids) {
-    RailEntry entry;
-    std::string blurb;
-    if (id == kHive) {
-      entry.emoji = hiveEmoji();
-      entry.name = itemName(kHive);
-      entry.qty = itemCount(state, kHive);
-      blurb = itemBlurb(kHive);
-    } else if (const PlantDef* plant = findPlant(id)) {
-      entry.emoji = plant->emoji;
-      entry.name = plantName(id);
-      entry.qty = stockCount(state, id);
-      blurb = plantBlurb(*plant);
-    } else {
-      continue;
-    }
-    entry.id = id;
-    entry.selected = selectedSeed && *selectedSeed == id;
-    entry.tip = msg("ui_stock_tip_header",
-                    {{"emoji", entry.emoji}, {"name", entry.name}, {"qty", entry.qty}}) +
-                "\n" + blurb + "\n" + msg(id == kHive ? "ui_stock_tip_hive" : "ui_stock_tip_lock");
-    entry.tap = {TapKind::seed, 0, id, {}, {}};
-    rail.entries.push_back(std::move(entry));
+    std::optional<RailEntry> entry = railEntry(state, id);
+    if (!entry) continue;
+    entry->selected = selectedSeed && *selectedSeed == id;
+    if (tips == Tooltips::built) entry->tip = railTip(*entry);
+    rail.entries.push_back(std::move(*entry));
   }
   return rail;
 }
@@ -301,14 +312,19 @@ std::string plotTip(const GameState& state, int index, std::int64_t now,
   return tip;
 }
 
+std::string stockTip(const GameState& state, const std::string& id) {
+  const std::optional<RailEntry> entry = railEntry(state, id);
+  return entry ? railTip(*entry) : std::string();
+}
+
 GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
-                           std::int64_t now) {
+                           std::int64_t now, Tooltips tips) {
   GardenView view;
-  view.rail = buildRail(state, selectedSeed);
+  view.rail = buildRail(state, selectedSeed, tips);
   view.rows = gridRowsFor(state);
   view.extraRow = extraRowOwned(state);
   for (int i = 0; i < static_cast<int>(state.slots.size()); ++i) {
-    view.cells.push_back(buildCell(state, i, now, selectedSeed));
+    view.cells.push_back(buildCell(state, i, now, selectedSeed, tips));
   }
   return view;
 }

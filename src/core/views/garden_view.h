@@ -20,7 +20,7 @@ struct RailEntry {
   std::string name;
   std::int64_t qty = 0;
   bool selected = false;
-  std::string tip;  // three lines
+  std::string tip;  // three lines; empty when built without tooltips
   Tap tap;
   bool operator==(const RailEntry&) const = default;
 };
@@ -60,7 +60,7 @@ struct GardenCell {
   std::uint32_t numberColor = 0;
   std::uint32_t metaColor = 0;
   CellDecor decor;
-  std::string tip;
+  std::string tip;  // empty when built without tooltips
   Tap tap;
   bool operator==(const GardenCell&) const = default;
 };
@@ -79,11 +79,19 @@ std::optional<std::string> shownSelection(const std::optional<std::string>& sele
 // The stock ids: plants held in stock in catalogue order, then "beehive" when one is owned.
 std::vector<std::string> stockIds(const GameState& state);
 
+// The tooltip of plot `index` (empty for an index out of range) and of the rail entry of a
+// stock id (empty for an id that is no plant or hive), as the view carries them.
 std::string plotTip(const GameState& state, int index, std::int64_t now,
                     const std::optional<std::string>& selectedSeed);
+std::string stockTip(const GameState& state, const std::string& id);
+
+// Whether the view carries its tooltips. Building them is most of the view's cost, so a front
+// end that shows one tooltip at a time builds the view each second without them and asks
+// plotTip or stockTip for the one under the pointer.
+enum class Tooltips { built, omitted };
 
 GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
-                           std::int64_t now);
+                           std::int64_t now, Tooltips tips = Tooltips::built);
 
 // The colour of the mood pip drawn on an empty plot.
 std::uint32_t moodPipColor(std::string_view moodId);

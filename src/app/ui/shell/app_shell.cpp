@@ -215,8 +215,12 @@ void AppShell::ensureFrame() {
 void AppShell::paintEvent(QPaintEvent* event) {
   ensureFrame();
   QPainter p(this);
-  p.setClipRegion(event->region());
-  p.drawPixmap(0, 0, frame_);
+  // Rectangle by rectangle from the frame's picture: blending the whole picture through a clip
+  // region costs the full picture (and wakes Qt's drawing threads) for a caret-sized repaint.
+  const qreal ratio = frame_.devicePixelRatio();
+  for (const QRect& r : event->region()) {
+    p.drawPixmap(r, frame_, QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+  }
   const QRect chips = chipsArea();
   if (event->region().intersects(chips)) {
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -97,7 +97,38 @@ void CommandField::timerEvent(QTimerEvent* event) {
     return;
   }
   caretOn_ = !caretOn_;
+  ensureLook();
   update(caretBox().adjusted(0, 0, 0, 1));  // only the caret's box changes
+}
+
+CommandField::LookKey CommandField::lookKey() const {
+  return {text(),       cursorPosition(), selectionStart(), selectionLength(),
+          hasFocus(),   placeholderText(), size(),          devicePixelRatioF(),
+          font().key(), palette().cacheKey()};
+}
+
+void CommandField::ensureLook() {
+  const LookKey key = lookKey();
+  if (lookValid_ && key == lookKey_) return;
+  lookKey_ = key;
+  look_ = QPixmap(key.size * key.ratio);
+  look_.setDevicePixelRatio(key.ratio);
+  look_.fill(Qt::transparent);
+  renderingLook_ = true;
+  render(&look_, QPoint(), QRegion(), QWidget::RenderFlags());
+  renderingLook_ = false;
+  lookValid_ = true;
+}
+
+bool CommandField::paintFromLook(const QRegion& region) {
+  if (!lookValid_ || !(lookKey() == lookKey_)) return false;
+  if (!QRegion(caretBox().adjusted(0, 0, 0, 1)).contains(region.boundingRect())) return false;
+  QPainter painter(this);
+  const qreal ratio = look_.devicePixelRatio();
+  for (const QRect& r : region) {
+    painter.drawPixmap(r, look_, QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+  }
+  return true;
 }
 
 QRect CommandField::caretBox() const {
@@ -117,7 +148,17 @@ QRect CommandField::caretRect() const {
 }
 
 void CommandField::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);  // the style draws no caret of its own (zero width)
+  if (renderingLook_) {
+    QLineEdit::paintEvent(event);  // the style draws no caret of its own (zero width)
+    return;
+  }
+  // A blink repaints the caret's box from the kept picture of the field; anything else asked
+  // for a repaint because the field may look different, so it is drawn afresh and the picture
+  // is taken again at the next blink.
+  if (!paintFromLook(event->region())) {
+    QLineEdit::paintEvent(event);
+    lookValid_ = false;
+  }
   const QRect caret = caretRect();
   if (caret.isEmpty()) return;
   QPainter painter(this);

@@ -5,6 +5,7 @@
 
 #include <QBasicTimer>
 #include <QLineEdit>
+#include <QPixmap>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,26 @@ class CommandField final : public QLineEdit {
   // The caret's box whether it is shown or not. Asking QLineEdit lays the text out again, so
   // the box is kept until the text, the caret's position, the font or the width change.
   QRect caretBox() const;
+  // The field as QLineEdit draws it, without the caret: kept between blinks so that a blink
+  // repaints only the caret's box from the picture instead of laying the text out again.
+  struct LookKey {
+    QString text;
+    int cursor = -1;
+    int selectionStart = -1;
+    int selectionLength = 0;
+    bool focus = false;
+    QString hint;
+    QSize size;
+    qreal ratio = 0;
+    QString font;
+    qint64 palette = 0;
+    bool operator==(const LookKey&) const = default;
+  };
+  LookKey lookKey() const;
+  void ensureLook();
+  // Paints `region` from the kept picture when it lies in the caret's box and the picture is
+  // current; false otherwise.
+  bool paintFromLook(const QRegion& region);
 
   struct CaretKey {
     QString text;
@@ -57,6 +78,10 @@ class CommandField final : public QLineEdit {
   HeldKeys held_;
   QBasicTimer blink_;
   bool caretOn_ = false;
+  LookKey lookKey_;
+  QPixmap look_;
+  bool lookValid_ = false;
+  bool renderingLook_ = false;
 };
 
 }  // namespace velmora::ui

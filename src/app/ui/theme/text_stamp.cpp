@@ -15,16 +15,30 @@ struct Stamp {
   QPoint offset;
 };
 
-// What a picture of a text depends on. Fonts are told apart by family, size, weight and
-// letter spacing: the only ways the window's fonts differ (QFont::key formats a string, which
-// would cost more than the lookup saves).
-struct StampKey {
-  QString text;
+// A font as the window's texts tell fonts apart: by family, size, weight and letter spacing,
+// the only ways the window's fonts differ (QFont::key formats a string, which would cost more
+// than the lookups it serves).
+struct FontKey {
   QString family;
   qreal pointSize;
   int pixelSize;
   int weight;
   qreal spacing;
+  bool operator==(const FontKey&) const = default;
+};
+
+FontKey fontKey(const QFont& font) {
+  return {font.family(), font.pointSizeF(), font.pixelSize(), font.weight(), font.letterSpacing()};
+}
+
+size_t qHash(const FontKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.family, k.pointSize, k.pixelSize, k.weight, k.spacing);
+}
+
+// What a picture of a text depends on.
+struct StampKey {
+  QString text;
+  FontKey font;
   QSize size;
   int flags;
   QRgb color;
@@ -33,21 +47,12 @@ struct StampKey {
 };
 
 size_t qHash(const StampKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.text, k.family, k.pointSize, k.pixelSize, k.weight, k.spacing,
-                    k.size.width(), k.size.height(), k.flags, k.color, k.ratio);
+  return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.flags, k.color,
+                    k.ratio);
 }
 
 StampKey stampKey(const QPainter& p, const QRect& box, int flags, const QString& text) {
-  const QFont& font = p.font();
-  return {text,
-          font.family(),
-          font.pointSizeF(),
-          font.pixelSize(),
-          font.weight(),
-          font.letterSpacing(),
-          box.size(),
-          flags,
-          p.pen().color().rgba(),
+  return {text,      fontKey(p.font()), box.size(), flags, p.pen().color().rgba(),
           p.device()->devicePixelRatioF()};
 }
 
@@ -71,12 +76,24 @@ Stamp renderStamp(const QPainter& p, const QRect& box, int flags, const QString&
   return {picture, bounds.topLeft()};
 }
 
+// What a measurement depends on: the font, the text and, for eliding, the width.
+struct MeasureKey {
+  FontKey font;
+  QString text;
+  int width = 0;
+  bool operator==(const MeasureKey&) const = default;
+};
+
+size_t qHash(const MeasureKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.font, k.text, k.width);
+}
+
 // A bounded memo of measurements: forgotten all at once when full.
 template <typename Value>
 class Memo {
  public:
   template <typename Make>
-  const Value& get(const QString& key, Make make) {
+  const Value& get(const MeasureKey& key, Make make) {
     auto it = values_.constFind(key);
     if (it != values_.constEnd()) return *it;
     if (values_.size() >= kMaxEntries) values_.clear();
@@ -85,20 +102,20 @@ class Memo {
 
  private:
   static constexpr qsizetype kMaxEntries = 8192;
-  QHash<QString, Value> values_;
+  QHash<MeasureKey, Value> values_;
 };
 
 }  // namespace
 
 int textAdvance(const QFont& font, const QString& text) {
   static Memo<int> advances;
-  return advances.get(font.key() + u'|' + text,
+  return advances.get({fontKey(font), text},
                       [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 QString elideText(const QFont& font, const QString& text, int width) {
   static Memo<QString> elided;
-  return elided.get(font.key() + u'|' + QString::number(width) + u'|' + text,
+  return elided.get({fontKey(font), text, width},
                     [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 

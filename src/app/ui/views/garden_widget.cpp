@@ -45,22 +45,26 @@ GardenWidget::GardenWidget(GameController& controller, QWidget* parent)
 
 void GardenWidget::refresh() {
   GardenView next = buildGardenView(controller_.state(), controller_.ui().selectedSeed,
-                                    controller_.context().clock());
-  if (next == model_) return;
+                                    controller_.context().clock(), Tooltips::omitted);
+  if (!(next == model_)) repaintChanges(next);
+  model_ = std::move(next);
+  // A shown tooltip follows the game even while its plot looks the same.
+  if (hovered_) tip_.retext(tipOf(*hovered_));
+}
+
+void GardenWidget::repaintChanges(const GardenView& next) {
   const bool sameShape = next.rail == model_.rail && next.rows == model_.rows &&
                          next.extraRow == model_.extraRow &&
                          next.cells.size() == model_.cells.size();
-  if (sameShape) {
-    for (std::size_t i = 0; i < next.cells.size(); ++i) {
-      if (next.cells[i] == model_.cells[i]) continue;
-      const int glow = px(8);
-      update(cellRect(static_cast<int>(i)).adjusted(-glow, -glow, glow, glow));
-    }
-  } else {
+  if (!sameShape) {
     update();
+    return;
   }
-  model_ = std::move(next);
-  if (hovered_) tip_.retext(tipOf(*hovered_));
+  for (std::size_t i = 0; i < next.cells.size(); ++i) {
+    if (next.cells[i] == model_.cells[i]) continue;
+    const int glow = px(8);
+    update(cellRect(static_cast<int>(i)).adjusted(-glow, -glow, glow, glow));
+  }
 }
 
 void GardenWidget::rescale() {
@@ -104,13 +108,16 @@ std::optional<GardenWidget::Hit> GardenWidget::hitAt(const QPoint& pos) const {
   return std::nullopt;
 }
 
+// Tooltips are built for the plot or entry under the pointer only, not with the view.
 QString GardenWidget::tipOf(const Hit& hit) const {
   if (hit.rail) {
     const auto& entries = model_.rail.entries;
-    return hit.index < static_cast<int>(entries.size()) ? qs(entries[hit.index].tip) : QString();
+    return hit.index < static_cast<int>(entries.size())
+               ? qs(stockTip(controller_.state(), entries[hit.index].id))
+               : QString();
   }
-  return hit.index < static_cast<int>(model_.cells.size()) ? qs(model_.cells[hit.index].tip)
-                                                           : QString();
+  return qs(plotTip(controller_.state(), hit.index, controller_.context().clock(),
+                    controller_.ui().selectedSeed));
 }
 
 void GardenWidget::mousePressEvent(QMouseEvent* event) {

@@ -50,6 +50,8 @@ class GardenWidget final : public QWidget {
   std::optional<Hit> hitAt(const QPoint& pos) const;
   QString tipOf(const Hit& hit) const;
   void updateTip();
+  // Schedules the repaint of what differs between the shown model and `next`.
+  void repaintChanges(const GardenView& next);
   void paintRail(QPainter& p);
   void paintSeedButton(QPainter& p, const RailEntry& entry, const QRect& box);
   void paintCell(QPainter& p, const GardenCell& cell, const QRect& box);
