@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -231,6 +232,32 @@ TEST_F(AppTest, CaretBlinkDrawsWhatAFullRepaintDraws) {
     field().repaint();
     EXPECT_EQ(onScreen(), blinks[2]);
   }
+}
+
+// The caret rests, shown, after ten blinks without input; any key wakes it, even one that
+// changes nothing (Up with no history).
+TEST_F(AppTest, CaretRestsShownAfterTenBlinksAndAKeyWakesIt) {
+  field().setFocus();
+  field().clear();
+  ASSERT_TRUE(field().caretBlinking());
+  int changes = 0;
+  bool shown = true;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (field().caretRect().isEmpty() == shown) {
+          shown = !shown;
+          ++changes;
+        }
+        return !field().caretBlinking();
+      },
+      10 * 400 + 3000));
+  EXPECT_EQ(changes, 20);
+  EXPECT_FALSE(field().caretRect().isEmpty());
+  QTest::qWait(2 * 400);
+  EXPECT_FALSE(field().caretRect().isEmpty());
+  QTest::keyClick(&field(), Qt::Key_Up);
+  EXPECT_TRUE(field().caretBlinking());
+  EXPECT_TRUE(field().text().isEmpty());
 }
 
 // A view chosen before the window is first shown (velmora --run inv) is drawn when it shows.
@@ -869,6 +896,8 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise: the tests need no screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The platform blinks carets every 400 ms here, so that the blink tests wait less.
+  QGuiApplication::styleHints()->setCursorFlashTime(400);
   velmora::ui::applyStealthTheme(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -14,6 +14,9 @@ namespace velmora::ui {
 namespace {
 
 constexpr double kCaretWidth = 1.5;
+// As in the desktop's own text fields, the caret rests, shown, after this many blinks without
+// input (ten seconds at the usual flash time): a prompt left alone then wakes nothing.
+constexpr int kBlinksBeforeRest = 10;
 // QLineEdit's cursor rectangle starts this many pixels left of the caret position.
 constexpr int kCursorRectLead = 5;
 
@@ -43,6 +46,7 @@ CommandField::CommandField(GameController& controller, QWidget* parent)
 
 bool CommandField::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
+    if (!blink_.isActive()) showCaret();  // any key wakes a resting caret, even one that edits nothing
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
       if (held_.press(*key)) replaceText(controller_.autocomplete(text().toStdString()));
@@ -82,6 +86,7 @@ void CommandField::focusOutEvent(QFocusEvent* event) {
 
 void CommandField::showCaret() {
   caretOn_ = true;
+  toggles_ = 0;
   const int period = caretFlashTime() / 2;
   if (period > 0 && hasFocus()) {
     blink_.start(period, this);
@@ -91,12 +96,16 @@ void CommandField::showCaret() {
   update();
 }
 
+bool CommandField::caretBlinking() const { return blink_.isActive(); }
+
 void CommandField::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) {
     QLineEdit::timerEvent(event);
     return;
   }
   caretOn_ = !caretOn_;
+  ++toggles_;
+  if (caretOn_ && toggles_ >= 2 * kBlinksBeforeRest) blink_.stop();
   ensureLook();
   update(caretBox().adjusted(0, 0, 0, 1));  // only the caret's box changes
 }

@@ -26,6 +26,9 @@ class CommandField final : public QLineEdit {
   // Where the caret is drawn, in field pixels; empty while the caret is hidden (no focus, a
   // selection, or the off half of a blink).
   QRect caretRect() const;
+  // Whether the caret blinks: it does from any input or focus until it rests, shown, after ten
+  // blinks without input.
+  bool caretBlinking() const;
 
  protected:
   // Tab is taken here, before Qt would move the focus with it.
@@ -78,6 +81,7 @@ class CommandField final : public QLineEdit {
   HeldKeys held_;
   QBasicTimer blink_;
   bool caretOn_ = false;
+  int toggles_ = 0;  // on-off changes since the last input
   LookKey lookKey_;
   QPixmap look_;
   bool lookValid_ = false;
