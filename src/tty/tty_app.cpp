@@ -54,8 +54,7 @@ Frame TtyApp::render(int cols, int rows) {
   drawTabs(grid, layout_.tabs, view, hits_);
   if (view == View::garden) {
     const GardenView garden =
-        buildGardenView(controller_.state(), controller_.ui().selectedSeed, now,
-                        Tooltips::omitted);
+        buildGardenView(controller_.state(), controller_.ui().selectedSeed, now, Tooltips::omitted);
     railCount_ = drawGarden(grid, layout_.play, garden, railScroll_, hits_);
     railScroll_ = std::clamp(railScroll_, 0, std::max(0, railCount_ - (layout_.play.h - 1)));
   } else {

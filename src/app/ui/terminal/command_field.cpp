@@ -46,7 +46,8 @@ CommandField::CommandField(GameController& controller, QWidget* parent)
 
 bool CommandField::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    if (!blink_.isActive()) showCaret();  // any key wakes a resting caret, even one that edits nothing
+    // Any key wakes a resting caret, even one that edits nothing.
+    if (!blink_.isActive()) showCaret();
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
       if (held_.press(*key)) replaceText(controller_.autocomplete(text().toStdString()));
@@ -111,8 +112,8 @@ void CommandField::timerEvent(QTimerEvent* event) {
 }
 
 CommandField::LookKey CommandField::lookKey() const {
-  return {text(),       cursorPosition(), selectionStart(), selectionLength(),
-          hasFocus(),   placeholderText(), size(),          devicePixelRatioF(),
+  return {text(),       cursorPosition(),    selectionStart(), selectionLength(),
+          hasFocus(),   placeholderText(),   size(),           devicePixelRatioF(),
           font().key(), palette().cacheKey()};
 }
 

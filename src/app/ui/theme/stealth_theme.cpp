@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleHints>
@@ -63,13 +64,19 @@ QColor logColor(LogStyle style) {
 }
 
 QFont monoFont(double size, int weight) {
+  // Made once per pixel size and weight: setting the families costs more than the drawing that
+  // asks for the font each second. The copies share one font.
   static const QStringList families = fontFamilies();
+  static QHash<QPair<int, int>, QFont> made;
+  const int pixels = std::max(1, px(size));
+  auto it = made.constFind({pixels, weight});
+  if (it != made.constEnd()) return *it;
   QFont font;
   font.setFamilies(families);
-  font.setPixelSize(std::max(1, px(size)));
+  font.setPixelSize(pixels);
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setStyleHint(QFont::Monospace);
-  return font;
+  return *made.insert({pixels, weight}, font);
 }
 
 namespace {

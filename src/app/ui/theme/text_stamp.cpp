@@ -52,8 +52,8 @@ size_t qHash(const StampKey& k, size_t seed = 0) {
 }
 
 StampKey stampKey(const QPainter& p, const QRect& box, int flags, const QString& text) {
-  return {text,      fontKey(p.font()), box.size(), flags, p.pen().color().rgba(),
-          p.device()->devicePixelRatioF()};
+  return {text,  fontKey(p.font()),      box.size(),
+          flags, p.pen().color().rgba(), p.device()->devicePixelRatioF()};
 }
 
 Stamp renderStamp(const QPainter& p, const QRect& box, int flags, const QString& text) {
