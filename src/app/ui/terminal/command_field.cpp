@@ -121,6 +121,8 @@ void CommandField::ensureLook() {
   const LookKey key = lookKey();
   if (lookValid_ && key == lookKey_) return;
   lookKey_ = key;
+  lookValid_ = false;
+  if (key.size.isEmpty()) return;  // nothing to keep; a paint then draws the field afresh
   look_ = QPixmap(key.size * key.ratio);
   look_.setDevicePixelRatio(key.ratio);
   look_.fill(Qt::transparent);
