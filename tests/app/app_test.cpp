@@ -238,6 +238,7 @@ TEST_F(AppTest, CaretBlinkDrawsWhatAFullRepaintDraws) {
 // changes nothing (Up with no history).
 TEST_F(AppTest, CaretRestsShownAfterTenBlinksAndAKeyWakesIt) {
   field().setFocus();
+  type("x");  // input: the count of blinks starts from here
   field().clear();
   ASSERT_TRUE(field().caretBlinking());
   int changes = 0;
