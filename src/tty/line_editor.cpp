@@ -1,5 +1,7 @@
 #include "tty/line_editor.h"
 
+#include "util/text.h"
+
 namespace velmora::tty {
 
 std::u32string fromUtf8(std::string_view s) {
@@ -25,25 +27,9 @@ std::u32string fromUtf8(std::string_view s) {
 }
 
 std::string toUtf8(std::u32string_view text) {
-  std::string g;
-  for (const char32_t cp : text) {
-    if (cp < 0x80) {
-      g += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      g += static_cast<char>(0xC0 | (cp >> 6));
-      g += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      g += static_cast<char>(0xE0 | (cp >> 12));
-      g += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      g += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      g += static_cast<char>(0xF0 | (cp >> 18));
-      g += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      g += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      g += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return g;
+  std::string out;
+  for (const char32_t cp : text) appendUtf8(cp, out);
+  return out;
 }
 
 void LineEditor::insert(char32_t cp) { text_.insert(caret_++, 1, cp); }

@@ -13,6 +13,9 @@ std::string toLowerUtf8(std::string_view text);
 // The same letters the other way round: "rośliny" → "ROŚLINY".
 std::string toUpperUtf8(std::string_view text);
 
+// Appends the UTF-8 bytes of one code point.
+void appendUtf8(char32_t cp, std::string& out);
+
 // Removes leading and trailing white space (ASCII and the Unicode space separators).
 std::string_view trimSpace(std::string_view text);
 
