@@ -1,7 +1,12 @@
 #include "state/backups.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "memory_file_system.h"
@@ -46,13 +51,22 @@ struct Saves {
     controller = GameController::boot(std::move(deps));
     controller->store().drain();
   }
-  void putBackup(std::int64_t savedAt, const std::string& text) {
-    fs->put(backupPath(kFile, savedAt), text);
+  // A backup written earlier: `seq` its place in the order of writing.
+  std::string putBackup(std::int64_t seq, std::int64_t savedAt, const std::string& text) {
+    fs->put(backupPath(kFile, seq, savedAt), text);
+    return backupPath(kFile, seq, savedAt);
   }
   std::vector<std::int64_t> backupTimes() const {
     std::vector<std::int64_t> times;
     for (const Backup& b : listBackups(*fs, kFile)) times.push_back(b.savedAt);
     return times;
+  }
+  // The path of the listed backup written at `savedAt`.
+  std::string pathAt(std::int64_t savedAt) const {
+    for (const Backup& b : listBackups(*fs, kFile)) {
+      if (b.savedAt == savedAt) return b.path;
+    }
+    return "(no backup at " + std::to_string(savedAt) + ")";
   }
   std::int64_t creditsIn(const std::string& path) const {
     return Json::parse(*fs->get(path))["game-state"]["credits"].get<std::int64_t>();
@@ -89,8 +103,8 @@ TEST(Backups, OnePerHourOfTheGamesClockTheNewestEightKept) {
   const std::vector<std::int64_t> kept(firstSaves.rbegin(), firstSaves.rbegin() + 8);
   EXPECT_EQ(s.backupTimes(), kept);
   // Each is the save's own text as it was written at the first save of its hour.
-  EXPECT_EQ(s.creditsIn(backupPath(kFile, kept.front())), 1000);
-  EXPECT_EQ(s.creditsIn(backupPath(kFile, kept.back())), 300);
+  EXPECT_EQ(s.creditsIn(s.pathAt(kept.front())), 1000);
+  EXPECT_EQ(s.creditsIn(s.pathAt(kept.back())), 300);
   EXPECT_EQ(s.fs->files().size(), 1u + 8u);
 }
 
@@ -112,7 +126,7 @@ TEST(Backups, SavesThatCoalesceStillLeaveOneBackupPerHour) {
   for (std::int64_t time : s.backupTimes()) hours.push_back(backupHour(time) - backupHour(kStart));
   EXPECT_EQ(hours, (std::vector<std::int64_t>{10, 9, 8, 7, 6, 5, 4, 3}));
   for (std::int64_t time : s.backupTimes()) {
-    EXPECT_EQ(s.creditsIn(backupPath(kFile, time)), backupHour(time) - backupHour(kStart));
+    EXPECT_EQ(s.creditsIn(s.pathAt(time)), backupHour(time) - backupHour(kStart));
   }
   EXPECT_EQ(s.creditsIn(kFile), 10);
 }
@@ -121,67 +135,199 @@ TEST(Backups, ADamagedSaveLoadsTheNewestBackupThatReads) {
   struct Case {
     const char* name;
     std::string save;
-    std::vector<std::pair<std::int64_t, std::string>> backups;  // time → text
+    std::vector<std::pair<std::int64_t, std::string>> backups;  // seq → text, written hourly
     std::int64_t credits;                                       // of the game played
-    std::optional<std::int64_t> from;                           // the backup it came from
+    std::optional<std::int64_t> from;                           // the seq it came from
   };
-  const std::int64_t older = kStart - 5 * kHour;
-  const std::int64_t newer = kStart - 2 * kHour;
   const Case cases[] = {
-      {"unreadable save",
-       "{not json",
-       {{older, saveWith(111)}, {newer, saveWith(222)}},
-       222,
-       newer},
-      {"rejected game",
-       R"({"game-state": {"slots": []}, "meta": {"locale": "en"}})",
-       {{older, saveWith(111)}, {newer, saveWith(222)}},
-       222,
-       newer},
-      {"newest backup damaged",
-       "{not json",
-       {{older, saveWith(111)}, {newer, "{\"game-st"}},
-       111,
-       older},
-      {"newest backup holds no game",
-       "[]",
-       {{older, saveWith(111)}, {newer, R"({"meta": {}})"}},
-       111,
-       older},
-      {"no backup reads", "{not json", {{older, "x"}, {newer, "{}"}}, 28, std::nullopt},
-      {"no save at all: a new game, backups untouched",
-       "",
-       {{newer, saveWith(222)}},
-       28,
-       std::nullopt},
+      {"newest backup damaged", "{not json", {{1, saveWith(111)}, {2, "{\"game-st"}}, 111, 1},
+      {"newest backup holds no game", "[]", {{1, saveWith(111)}, {2, R"({"meta": {}})"}}, 111, 1},
+      {"no backup reads", "{not json", {{1, "x"}, {2, "{}"}}, 28, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Saves s;
-    if (!c.save.empty()) s.fs->put(kFile, c.save);
-    for (const auto& [time, text] : c.backups) s.putBackup(time, text);
+    s.fs->put(kFile, c.save);
+    for (const auto& [seq, text] : c.backups) s.putBackup(seq, kStart - 5 * kHour + seq, text);
     s.boot();
     EXPECT_EQ(s.controller->state().credits, c.credits);
-    // The save on disk is whole again, and holds the game being played.
-    EXPECT_EQ(s.creditsIn(kFile), c.credits);
-    if (c.from) {
-      EXPECT_EQ(s.controller->store().loadedBackup()->savedAt, *c.from);
-      const std::string row = "the save could not be read: loaded the backup of " +
-                              utcTime(*c.from) + " (" + backupPath(kFile, *c.from) + ")";
-      EXPECT_EQ(s.errorRows(), std::vector<std::string>{row});
-    } else {
-      EXPECT_FALSE(s.controller->store().loadedBackup());
-      EXPECT_TRUE(s.errorRows().empty());
+    EXPECT_EQ(s.creditsIn(kFile), c.credits);  // the save on disk is whole again
+    EXPECT_EQ(s.controller->store().loadedBackup().has_value(), c.from.has_value());
+    if (c.from) EXPECT_EQ(s.controller->store().loadedBackup()->seq, *c.from);
+    for (const auto& [seq, text] : c.backups) {
+      EXPECT_EQ(s.fs->get(backupPath(kFile, seq, kStart - 5 * kHour + seq)), text);
     }
-    // The damaged save is kept aside, and every backup is still there.
-    const auto files = s.fs->files();
-    const bool keptAside = std::any_of(files.begin(), files.end(), [](const auto& f) {
-      return f.first.find(".corrupt-") != std::string::npos;
-    });
-    EXPECT_EQ(keptAside, !c.save.empty());
-    for (const auto& [time, text] : c.backups) {
-      EXPECT_EQ(s.fs->get(backupPath(kFile, time)), text);
+  }
+}
+
+// Every way a save can hold no game, beside backups of the player's game or none, on a disk
+// that takes writes or is full: the newest backup written is the game whenever one reads, the
+// line says what happened, no backup is lost, and the folder never ends without the save it had.
+TEST(Backups, ASaveWithoutAGameIsReplacedByTheNewestBackupWrittenOnAnyDisk) {
+  struct Save {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no save file
+    bool damaged;                      // something that is no game, kept aside
+  };
+  const Save saves[] = {
+      {"missing", std::nullopt, false},
+      {"empty", "", false},
+      {"whitespace", "  \n\t ", false},
+      {"empty object", "{}", false},
+      {"settings only", R"({"meta": {"locale": "en"}})", false},
+      {"unreadable", "{not json", true},
+      {"nul bytes", std::string(64, '\0'), true},
+      {"rejected game", R"({"game-state": {"slots": []}})", true},
+  };
+  // Written in this order (seq 1, 2, 3) while the clock was set wrong: the newest written has
+  // the oldest time, and it is the one that must load.
+  const std::vector<std::pair<std::int64_t, std::int64_t>> backups = {
+      {kStart - 2 * kHour, 111}, {kStart + 50 * kHour, 222}, {kStart - 30 * kHour, 333}};
+  for (const Save& save : saves) {
+    for (const bool withBackups : {true, false}) {
+      for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(std::string(save.name) + (withBackups ? ", backups" : ", no backups") +
+                     (diskFull ? ", disk full" : ""));
+        Saves s;
+        if (save.bytes) s.fs->put(kFile, *save.bytes);
+        std::map<std::string, std::string> written;
+        if (withBackups) {
+          for (std::size_t i = 0; i < backups.size(); ++i) {
+            const std::string text = saveWith(backups[i].second);
+            written[s.putBackup(static_cast<std::int64_t>(i) + 1, backups[i].first, text)] = text;
+          }
+        }
+        if (diskFull) {
+          s.fs->refuse(MemoryFileSystem::Op::writeAtomic, std::errc::no_space_on_device);
+          s.fs->refuse(MemoryFileSystem::Op::copy, std::errc::no_space_on_device);
+        }
+        s.boot();
+        const std::vector<std::string> rows = s.errorRows();
+        const auto said = [&rows](const std::string& row) {
+          return std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+        const std::int64_t credits = withBackups ? 333 : 28;
+        EXPECT_EQ(s.controller->state().credits, credits);
+        if (withBackups) {
+          const std::string from = backupPath(kFile, 3, kStart - 30 * kHour);
+          EXPECT_TRUE(said("the save could not be read: loaded the backup of " +
+                           utcTime(kStart - 30 * kHour) + " (" + from + ")"));
+        }
+        const std::optional<std::string> aside = s.controller->store().keptAside();
+        EXPECT_EQ(aside.has_value(), save.damaged);
+        if (aside) {
+          EXPECT_EQ(s.fs->get(*aside), save.bytes);
+          EXPECT_EQ(said("the save could not be read and no backup could: a new game started · "
+                         "the old file is kept as " +
+                         *aside),
+                    !withBackups);
+        }
+        if (!save.damaged && !withBackups) {
+          EXPECT_EQ(rows.size(), diskFull ? 1u : 0u) << "only a failed save is worth a line";
+        }
+        // The save on disk: the game now played, or on a full disk the file that was there.
+        if (diskFull) {
+          EXPECT_EQ(s.fs->get(kFile), save.bytes);
+        } else {
+          EXPECT_EQ(s.creditsIn(kFile), credits);
+        }
+        for (const auto& [path, text] : written) EXPECT_EQ(s.fs->get(path), text) << path;
+      }
     }
+  }
+}
+
+// A clock set ahead of the backups or behind them changes nothing about which is newest:
+// every hour played writes the next backup, pruning never takes the one just written, and a
+// damaged save then loads the last one written.
+TEST(Backups, TheOrderOfWritingRanksBackupsWhateverTheClock) {
+  for (const std::int64_t offset : {-400 * kHour, 400 * kHour}) {
+    SCOPED_TRACE(offset < 0 ? "clock ahead of the backups" : "clock behind the backups");
+    Saves s;
+    for (std::int64_t seq = 1; seq <= 8; ++seq) {
+      s.putBackup(seq, kStart + offset + seq * kHour, saveWith(seq));
+    }
+    s.fs->put(kFile, saveWith(100));
+    s.boot();
+    for (std::int64_t hour = 1; hour <= 3; ++hour) {
+      s.now = kStart + hour * kHour;
+      s.controller->runCommand("buy grass");
+      s.controller->store().drain();
+      const std::vector<Backup> listed = listBackups(*s.fs, kFile);
+      ASSERT_EQ(listed.size(), kBackupsKept);
+      EXPECT_EQ(listed.front().seq, 8 + hour) << "the backup just written is the newest";
+      EXPECT_EQ(listed.front().savedAt, s.now);
+      EXPECT_EQ(listed.back().seq, 1 + hour) << "the oldest written went";
+    }
+    const std::int64_t played = s.controller->state().credits;
+    s.controller.reset();
+    s.fs->put(kFile, "{damaged");
+    s.now += kHour;
+    s.boot();
+    EXPECT_EQ(s.controller->state().credits, played);
+    EXPECT_EQ(s.controller->store().loadedBackup()->seq, 11);
+  }
+}
+
+// Pruning keeps readable backups over unreadable ones, whatever their age.
+TEST(Backups, UnreadableBackupsArePrunedBeforeReadableOnes) {
+  Saves s;
+  std::vector<std::string> readable;
+  std::vector<std::string> unreadable;
+  for (std::int64_t seq = 1; seq <= 8; ++seq) {
+    const bool damaged = seq >= 6;  // the newest three
+    const std::string path =
+        s.putBackup(seq, kStart - 20 * kHour + seq * kHour, damaged ? "{bad" : saveWith(seq));
+    (damaged ? unreadable : readable).push_back(path);
+  }
+  s.fs->put(kFile, saveWith(100));
+  s.boot();
+  for (std::int64_t hour = 1; hour <= 3; ++hour) {
+    s.now = kStart + hour * kHour;
+    s.controller->runCommand("buy grass");
+    s.controller->store().drain();
+  }
+  for (const std::string& path : readable) EXPECT_TRUE(s.fs->get(path)) << path;
+  for (const std::string& path : unreadable) EXPECT_FALSE(s.fs->get(path)) << path;
+  EXPECT_EQ(listBackups(*s.fs, kFile).size(), kBackupsKept);
+}
+
+// A "backups" that is a symbolic link or a file turns backups off: nothing in it or behind it
+// is written or removed, the game goes on, and the log says so once.
+TEST(Backups, ABackupsFolderThatIsNoRealFolderTurnsBackupsOffWithOneLine) {
+  const std::string folder = backupFolder(kFile);
+  struct Case {
+    FileSystem::Kind kind;
+    std::string error;
+  };
+  const Case cases[] = {
+      {FileSystem::Kind::symlink,
+       std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
+      {FileSystem::Kind::file, std::make_error_code(std::errc::not_a_directory).message()},
+  };
+  for (const Case& c : cases) {
+    Saves s;
+    s.fs->setKind(folder, c.kind);
+    // Files behind the link that look like backups but belong to someone else.
+    std::map<std::string, std::string> others;
+    for (int n = 1; n <= 10; ++n) {
+      others[folder + "/velmora-" + std::to_string(n) + ".json"] = "not ours " + std::to_string(n);
+    }
+    for (const auto& [path, text] : others) s.fs->put(path, text);
+    s.fs->put(kFile, saveWith(100));
+    s.boot();
+    for (std::int64_t hour = 1; hour <= 10; ++hour) {
+      s.now = kStart + hour * kHour;
+      s.controller->runCommand("buy grass");
+      s.controller->store().drain();
+    }
+    EXPECT_EQ(s.creditsIn(kFile), s.controller->state().credits) << "the save is written";
+    for (const auto& [path, text] : others) EXPECT_EQ(s.fs->get(path), text) << path;
+    EXPECT_EQ(s.fs->files().size(), others.size() + 1);
+    EXPECT_EQ(s.errorRows(),
+              std::vector<std::string>{"backup not written: " + folder + " — " + c.error +
+                                       " · the save itself is unaffected; backups are tried "
+                                       "again each hour"});
   }
 }
 
@@ -217,9 +363,9 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
   busy.slots[1] = busy.slots[0];
   busy.farmXp = 100;
   busy.credits = 333;
-  r.s.putBackup(kStart - 3 * kHour, saveWith(111));
-  r.s.putBackup(kStart - kHour, "{\n  \"game-state\": " + gameStateText(busy, 2, 1) + "\n}");
-  r.s.putBackup(kStart - 2 * kHour, "damaged");
+  r.s.putBackup(1, kStart - 3 * kHour, saveWith(111));
+  r.s.putBackup(3, kStart - kHour, "{\n  \"game-state\": " + gameStateText(busy, 2, 1) + "\n}");
+  r.s.putBackup(2, kStart - 2 * kHour, "damaged");
   r.s.fs->put("/saves/backups/notes.txt", "not a backup");
   r.s.fs->put(kFile, saveWith(999));
 
@@ -243,7 +389,7 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
   EXPECT_EQ(*r.s.fs->get(kFile), saveWith(111));
   EXPECT_EQ(r.s.backupTimes(), (std::vector<std::int64_t>{kStart, kStart - kHour,
                                                           kStart - 2 * kHour, kStart - 3 * kHour}));
-  EXPECT_EQ(*r.s.fs->get(backupPath(kFile, kStart)), saveWith(999));
+  EXPECT_EQ(*r.s.fs->get(backupPath(kFile, 4, kStart)), saveWith(999));
   EXPECT_EQ(r.out.str(),
             "restored backup 3 of 2023-11-14 21:00 UTC as the save "
             "/saves/velmora-state-v11.json; the save it replaced is now backup 1\n");
@@ -251,15 +397,76 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
 
 TEST(Backups, RestoreKeepsEightWithTheReplacedSaveAsTheNewest) {
   Restore r;
-  for (int h = 1; h <= 8; ++h) r.s.putBackup(kStart + h * kHour, saveWith(h));
+  for (int h = 1; h <= 8; ++h) r.s.putBackup(h, kStart + h * kHour, saveWith(h));
   r.s.fs->put(kFile, saveWith(999));
   ASSERT_EQ(r.run(8), 0);  // the oldest; the clock stands before every backup
   EXPECT_EQ(*r.s.fs->get(kFile), saveWith(1));
-  const std::vector<std::int64_t> times = r.s.backupTimes();
-  ASSERT_EQ(times.size(), 8u);
-  EXPECT_EQ(times.front(), kStart + 8 * kHour + 1);
-  EXPECT_EQ(r.s.creditsIn(backupPath(kFile, times.front())), 999);
-  EXPECT_EQ(times.back(), kStart + 2 * kHour);
+  const std::vector<Backup> listed = listBackups(*r.s.fs, kFile);
+  ASSERT_EQ(listed.size(), 8u);
+  EXPECT_EQ(listed.front().seq, 9);
+  EXPECT_EQ(listed.front().savedAt, kStart);
+  EXPECT_EQ(r.s.creditsIn(listed.front().path), 999);
+  EXPECT_EQ(listed.back().savedAt, kStart + 2 * kHour);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// On the real disk: pruning never reaches through a symbolic link, neither a "backups" that is a
+// link to another folder nor a link inside "backups" that is named like a backup.
+TEST(BackupsOnDisk, PruningNeverFollowsASymbolicLink) {
+  const stdfs::path root =
+      stdfs::temp_directory_path() / ("velmora-backups-" + std::to_string(::getpid()));
+  stdfs::remove_all(root);
+  const stdfs::path other = root / "other";
+  stdfs::create_directories(other);
+  std::map<stdfs::path, std::string> others;
+  for (const char* name : {"velmora-1.json", "velmora-2.json", "velmora-1-5.json",
+                           "velmora-2-6.json", "velmora-3-7.json"}) {
+    others[other / name] = std::string("not a backup: ") + name;
+  }
+  for (const auto& [path, text] : others) std::ofstream(path) << text;
+
+  for (const bool folderIsALink : {true, false}) {
+    SCOPED_TRACE(folderIsALink ? "backups is a link" : "a link inside backups");
+    const stdfs::path save = root / (folderIsALink ? "save-a" : "save-b");
+    stdfs::create_directories(save);
+    if (folderIsALink) {
+      stdfs::create_directory_symlink(other, save / "backups");
+    } else {
+      stdfs::create_directories(save / "backups");
+      stdfs::create_symlink(other / "velmora-1-5.json", save / "backups" / "velmora-1-5.json");
+    }
+    std::int64_t now = kStart;
+    ControllerDeps deps;
+    deps.store = std::make_unique<FilePersistStore>((save / kSaveFileName).string(),
+                                                    realFileSystem(), [&now] { return now; });
+    deps.clock = [&now] { return now; };
+    deps.random = Random(3);
+    auto controller = GameController::boot(std::move(deps));
+    for (int hour = 1; hour <= 12; ++hour) {
+      now = kStart + hour * kHour;
+      controller->runCommand("buy grass");
+      controller->store().drain();
+    }
+    for (const auto& [path, text] : others) {
+      std::ifstream in(path);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      EXPECT_EQ(bytes.str(), text) << path;
+    }
+    if (!folderIsALink) {
+      EXPECT_TRUE(stdfs::is_symlink(save / "backups" / "velmora-1-5.json"));
+      EXPECT_EQ(listBackups(*realFileSystem(), (save / kSaveFileName).string()).size(),
+                kBackupsKept);
+    }
+  }
+  stdfs::remove_all(root);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // money or counts, and the game in the file is the game that is played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -29,10 +30,16 @@ constexpr std::int64_t kNow = 1'700'000'000'000;
 constexpr std::int64_t kMark = 424242;  // "dug" of the fixture: tells its game from a new one
 constexpr const char* kSentinel = "31415926535";
 constexpr const char* kSaveFile = "/velmora/velmora-state-v11.json";
+constexpr std::int64_t kYearMinus1 = -62'198'755'200'000;  // 1 January of year −1, 00:00 UTC
+
+// The clocks a game is played on: the fixture's own, the first and the last millisecond an int64
+// holds, the epoch and a day before the calendar's first year. Every rule that puts a time ahead
+// (a delay, a cooking time, a patience) must hold at the last of them rather than wrap.
+const std::vector<std::int64_t> kClocks = {kNow, kInt64Min, kInt64Max, 0, kYearMinus1};
 
 // A game that uses every member the extremes are tried on: crops and tools to trade, a ready
-// plant, a tired fallow plot, a shooed pest, a finished burner, a waiting customer and a quest
-// that selling carrots advances.
+// plant, a tired fallow plot, a shooed pest and one not yet shooed, a finished burner and a free
+// one, a waiting customer and a quest that selling carrots completes.
 GameState fixtureGame() {
   Random random(3);
   GameState s = createDefaultState(kNow, random);
@@ -58,6 +65,12 @@ GameState fixtureGame() {
                                 .soilId = "loam",
                                 .pest = true,
                                 .shooUntil = kNow + 60'000});
+  s.slots[3] = PlotSlot::plant({.moodAt = kNow,
+                                .moodId = "fresh",
+                                .plantId = "grass",
+                                .plantedAt = kNow,
+                                .soilId = "loam",
+                                .pest = true});
   s.kitchen.burners = {BurnerJob{"fodder", kNow - 46'000, kNow - 1000, false, std::nullopt},
                        std::nullopt};
   s.kitchen.counter.customers = {
@@ -123,10 +136,14 @@ const std::vector<std::string> kMembers = {
 // Every step a player might take on such a game: a typed line, or (after "@") a world tick,
 // an hour passing, or one of the views drawn.
 const std::vector<std::string> kScript = {
-    "@tick",         "sell coconut all", "sell carrot 1", "sell all", "buy grass", "buy watercan",
-    "harvest",       "claim all",        "serve",         "shoo 3",   "spray 3",   "@view garden",
-    "@view kitchen", "@view inv",        "stats",         "weather",  "@hour",     "@tick",
-    "@view kitchen",
+    "@tick",         "cook fodder", "sell coconut all",
+    "sell carrot 1", "sell all",    "buy grass",
+    "buy watercan",  "harvest",     "sell carrot all",
+    "claim all",     "serve",       "shoo 3",
+    "shoo 4",        "spray 3",     "@view garden",
+    "@view kitchen", "@view inv",   "stats",
+    "weather",       "forecast",    "quest",
+    "@hour",         "@tick",       "@view kitchen",
 };
 
 // What no step may do, whatever the save held.
@@ -164,13 +181,14 @@ class MemoryFileSystem final : public FileSystem {
     files[path] = bytes;
   }
   void writeNew(const std::string& path, const std::string& bytes) override { files[path] = bytes; }
-  void rename(const std::string& from, const std::string& to) override {
-    files[to] = files[from];
-    files.erase(from);
-  }
+  void link(const std::string& from, const std::string& to) override { files[to] = files[from]; }
   void copy(const std::string& from, const std::string& to) override { files[to] = files[from]; }
   void remove(const std::string& path) override { files.erase(path); }
+  void removeFileIn(const std::string& folder, const std::string& name) override {
+    files.erase(folder + "/" + name);
+  }
   void createDirectories(const std::string&) override {}
+  Kind kind(const std::string&) override { return Kind::missing; }
   void removeStaleTemporaries(const std::string&) override {}
 };
 
@@ -191,10 +209,10 @@ struct Session {
 
   void step(const std::string& step) {
     if (step == "@tick") {
-      now += 1000;
+      now = satAdd(now, 1000);
       controller->tick();
     } else if (step == "@hour") {
-      now += 3'600'000;
+      now = satAdd(now, 3'600'000);
     } else if (step.starts_with("@view ")) {
       controller->setView(parseView(step.substr(6)));
       std::ostringstream panel;
@@ -206,29 +224,50 @@ struct Session {
   }
 };
 
+// Plays kScript on the marked game of `session`, checking every step, then starts again from
+// what was saved in `fs`.
+void expectPlayedAndKept(Session& session, const std::shared_ptr<MemoryFileSystem>& fs) {
+  GameState& state = session.controller->state();
+  ASSERT_EQ(state.dug, kMark) << "the save was rejected";
+  for (const std::string& step : kScript) {
+    const GameState before = state;
+    session.step(step);
+    expectSound(before, state, step);
+  }
+  session.controller->store().drain();
+  // After a restart the game is the one that was played: every change was saved.
+  const Session restarted(fs, session.now);
+  EXPECT_EQ(restarted.controller->state(), state);
+}
+
 TEST(ExtremeSaves, EveryMemberAtEveryExtremeLoadsPlaysAndIsKept) {
-  for (const std::string& member : kMembers) {
-    for (const std::string& literal : kLiterals) {
-      SCOPED_TRACE(member + " = " + literal);
-      auto fs = std::make_shared<MemoryFileSystem>();
-      fs->files[kSaveFile] = saveText(member, literal);
-      Session session(fs, kNow);
-      GameState& state = session.controller->state();
-      ASSERT_EQ(state.dug, kMark) << "the save was rejected";
-      for (const std::string& step : kScript) {
-        const GameState before = state;
-        session.step(step);
-        expectSound(before, state, step);
+  for (const std::int64_t clock : kClocks) {
+    for (const std::string& member : kMembers) {
+      for (const std::string& literal : kLiterals) {
+        SCOPED_TRACE("at " + std::to_string(clock) + ": " + member + " = " + literal);
+        auto fs = std::make_shared<MemoryFileSystem>();
+        fs->files[kSaveFile] = saveText(member, literal);
+        Session session(fs, clock);
+        expectPlayedAndKept(session, fs);
+        if (::testing::Test::HasFatalFailure()) return;
       }
-      session.controller->store().drain();
-      // After a restart the game is the one that was played: every change was saved.
-      const Session restarted(fs, session.now);
-      EXPECT_EQ(restarted.controller->state(), state);
     }
   }
 }
 
 // ---- The rules at the extremes ----
+
+TEST(ExtremeTimes, ANewGameOnEveryClockPlaysAndIsKept) {
+  for (const std::int64_t clock : kClocks) {
+    SCOPED_TRACE("at " + std::to_string(clock));
+    auto fs = std::make_shared<MemoryFileSystem>();
+    Session session(fs, clock);
+    // The mark tells the game played from a new one a restart might deal instead.
+    session.controller->state().dug = kMark;
+    expectPlayedAndKept(session, fs);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
 
 GameState withTimes(std::int64_t t) {
   GameState s = fixtureGame();
@@ -242,30 +281,40 @@ GameState withTimes(std::int64_t t) {
   return s;
 }
 
+// Every clock but the first millisecond lies after the times of the first int64 millisecond.
 TEST(ExtremeTimes, TimesFarInThePastHaveRunOut) {
-  GameState s = withTimes(kInt64Min);
-  Random random(1);
-  tickWorldSystems(s, kNow, random);
-  EXPECT_EQ(s.slots[1].moodId, "fresh") << "the fallow plot recovers";
-  EXPECT_FALSE(s.slots[2].pest) << "the shoo is over";
-  EXPECT_TRUE(s.kitchen.burners[0]->notified) << "the burner is done";
-  EXPECT_TRUE(s.kitchen.counter.customers.empty()) << "the customer left";
-  EXPECT_EQ(s.weather.since, kNow) << "the weather turned";
-  EXPECT_EQ(s.lastPestCheck, kNow);
-  EXPECT_TRUE(isReady(s, 0, kNow));
-  EXPECT_DOUBLE_EQ(burnerProgress(BurnerJob{"fodder", kInt64Min, kNow, false, {}}, kNow), 1.0);
+  for (const std::int64_t now : {kNow, kInt64Max, std::int64_t{0}, kYearMinus1}) {
+    SCOPED_TRACE("at " + std::to_string(now));
+    GameState s = withTimes(kInt64Min);
+    Random random(1);
+    tickWorldSystems(s, now, random);
+    EXPECT_EQ(s.slots[1].moodId, "fresh") << "the fallow plot recovers";
+    EXPECT_FALSE(s.slots[2].pest) << "the shoo is over";
+    EXPECT_TRUE(s.kitchen.burners[0]->notified) << "the burner is done";
+    EXPECT_TRUE(std::none_of(s.kitchen.counter.customers.begin(), s.kitchen.counter.customers.end(),
+                             [](const Customer& c) { return c.id == "c-1"; }))
+        << "the customer left";
+    EXPECT_EQ(s.weather.since, now) << "the weather turned";
+    EXPECT_EQ(s.lastPestCheck, now);
+    EXPECT_TRUE(isReady(s, 0, now));
+    EXPECT_DOUBLE_EQ(burnerProgress(BurnerJob{"fodder", kInt64Min, now, false, {}}, now), 1.0);
+  }
 }
 
+// Every clock but the last millisecond lies before the times of the last int64 millisecond.
 TEST(ExtremeTimes, TimesFarInTheFutureHaveNotComeYet) {
-  GameState s = withTimes(kInt64Max);
-  Random random(1);
-  tickWorldSystems(s, kNow, random);
-  EXPECT_EQ(s.slots[1].moodId, "tired");
-  EXPECT_TRUE(s.slots[2].pest);
-  EXPECT_FALSE(s.kitchen.burners[0]->notified);
-  EXPECT_EQ(s.kitchen.counter.customers.size(), 1u);
-  EXPECT_DOUBLE_EQ(slotProgress(s, 0, kNow), 0.0);
-  EXPECT_DOUBLE_EQ(customerPatienceFrac(s.kitchen.counter.customers[0], kNow), 1.0);
+  for (const std::int64_t now : {kNow, kInt64Min, std::int64_t{0}, kYearMinus1}) {
+    SCOPED_TRACE("at " + std::to_string(now));
+    GameState s = withTimes(kInt64Max);
+    Random random(1);
+    tickWorldSystems(s, now, random);
+    EXPECT_EQ(s.slots[1].moodId, "tired");
+    EXPECT_TRUE(s.slots[2].pest);
+    EXPECT_FALSE(s.kitchen.burners[0]->notified);
+    EXPECT_EQ(s.kitchen.counter.customers.size(), 1u);
+    EXPECT_DOUBLE_EQ(slotProgress(s, 0, now), 0.0);
+    EXPECT_DOUBLE_EQ(customerPatienceFrac(s.kitchen.counter.customers[0], now), 1.0);
+  }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST(ControllerSaveFailures, StartupLineNamesTheStoreThatRuns) {
   EXPECT_EQ(healthy.controller->context().log.lines()[2].text, file);
   FileFixture stuck;
   stuck.fs->put(FileFixture::kFile, "{damaged");
-  stuck.fs->refuse(MemoryFileSystem::Op::rename, std::errc::permission_denied);
+  stuck.fs->refuse(MemoryFileSystem::Op::link, std::errc::permission_denied);
   stuck.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
   stuck.boot();
   EXPECT_EQ(stuck.controller->context().log.lines()[2].text, memory);
@@ -215,7 +215,7 @@ TEST(ControllerSaveFailures, StartupLineNamesTheStoreThatRuns) {
 TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce) {
   FileFixture f;
   f.fs->put(FileFixture::kFile, "{damaged");
-  f.fs->refuse(MemoryFileSystem::Op::rename, std::errc::permission_denied);
+  f.fs->refuse(MemoryFileSystem::Op::link, std::errc::permission_denied);
   f.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
   f.boot();
   f.saveAndTick();

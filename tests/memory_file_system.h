@@ -15,7 +15,7 @@ namespace velmora::testing {
 
 class MemoryFileSystem final : public FileSystem {
  public:
-  enum class Op { read, writeAtomic, writeNew, rename, copy, remove };
+  enum class Op { read, writeAtomic, writeNew, link, copy, remove };
 
   // Every later call of `op` fails with `error` (until allow).
   void refuse(Op op, std::errc error) {
@@ -39,6 +39,12 @@ class MemoryFileSystem final : public FileSystem {
     std::lock_guard lock(mutex_);
     return files_;
   }
+  // Makes `path` a symbolic link (or another kind of entry) rather than a folder: files "in" it
+  // stay as they are but are reached only through the link, which the store must not follow.
+  void setKind(const std::string& path, Kind kind) {
+    std::lock_guard lock(mutex_);
+    kinds_[path] = kind;
+  }
 
   FileRead read(const std::string& path, std::size_t maxBytes) override {
     std::lock_guard lock(mutex_);
@@ -59,14 +65,13 @@ class MemoryFileSystem final : public FileSystem {
     if (files_.count(path)) fail(std::errc::file_exists, path);
     files_[path] = bytes;
   }
-  void rename(const std::string& from, const std::string& to) override {
+  void link(const std::string& from, const std::string& to) override {
     std::lock_guard lock(mutex_);
-    check(Op::rename, from);
+    check(Op::link, from);
     auto it = files_.find(from);
     if (it == files_.end()) fail(std::errc::no_such_file_or_directory, from);
     if (files_.count(to)) fail(std::errc::file_exists, to);
     files_[to] = it->second;
-    files_.erase(from);
   }
   void copy(const std::string& from, const std::string& to) override {
     std::lock_guard lock(mutex_);
@@ -81,11 +86,29 @@ class MemoryFileSystem final : public FileSystem {
     check(Op::remove, path);
     files_.erase(path);
   }
-  void createDirectories(const std::string&) override {}
+  void removeFileIn(const std::string& folder, const std::string& name) override {
+    std::lock_guard lock(mutex_);
+    check(Op::remove, folder + "/" + name);
+    if (kindOf(folder) != Kind::folder && kindOf(folder) != Kind::missing) {
+      fail(std::errc::too_many_symbolic_link_levels, folder);
+    }
+    files_.erase(folder + "/" + name);
+  }
+  void createDirectories(const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    if (kindOf(path) != Kind::folder && kindOf(path) != Kind::missing) {
+      fail(std::errc::not_a_directory, path);
+    }
+  }
+  Kind kind(const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    return kindOf(path);
+  }
   void removeStaleTemporaries(const std::string&) override {}
   std::vector<std::string> list(const std::string& folder) override {
     std::lock_guard lock(mutex_);
     std::vector<std::string> names;
+    if (kindOf(folder) != Kind::folder && kindOf(folder) != Kind::missing) return names;
     const std::string prefix = folder + "/";
     for (const auto& [path, bytes] : files_) {
       if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) {
@@ -104,8 +127,20 @@ class MemoryFileSystem final : public FileSystem {
     if (it != refused_.end()) fail(it->second, path);
   }
 
+  // Folders are implied by the files in them; a file is a file; setKind overrides both.
+  Kind kindOf(const std::string& path) const {
+    if (auto it = kinds_.find(path); it != kinds_.end()) return it->second;
+    if (files_.count(path)) return Kind::file;
+    const std::string prefix = path + "/";
+    for (const auto& [name, bytes] : files_) {
+      if (name.rfind(prefix, 0) == 0) return Kind::folder;
+    }
+    return Kind::missing;
+  }
+
   mutable std::mutex mutex_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, Kind> kinds_;
   std::map<Op, std::errc> refused_;
 };
 

@@ -41,10 +41,15 @@ class FlakyFileSystem final : public FileSystem {
     real->writeAtomic(p, bytes);
   }
   void writeNew(const std::string& p, const std::string& b) override { real->writeNew(p, b); }
-  void rename(const std::string& a, const std::string& b) override { real->rename(a, b); }
+  void link(const std::string& a, const std::string& b) override { real->link(a, b); }
   void copy(const std::string& a, const std::string& b) override { real->copy(a, b); }
   void remove(const std::string& p) override { real->remove(p); }
+  void removeFileIn(const std::string& d, const std::string& n) override {
+    real->removeFileIn(d, n);
+  }
   void createDirectories(const std::string& p) override { real->createDirectories(p); }
+  Kind kind(const std::string& p) override { return real->kind(p); }
+  std::vector<std::string> list(const std::string& d) override { return real->list(d); }
   void removeStaleTemporaries(const std::string& p) override { real->removeStaleTemporaries(p); }
 
  private:
@@ -234,6 +239,28 @@ TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {
   }
 }
 
+// The save's nesting limit, counted with the root as level 1: a valid save whose extra member
+// nests to the limit reads as it is; one level deeper is kept aside like any unreadable save.
+TEST_F(FileStoreTest, ASaveNestedToTheLimitReadsAndOneLevelDeeperIsKeptAside) {
+  for (const auto& [depth, reads] : {std::pair{kMaxSaveDepth, true}, {kMaxSaveDepth + 1, false}}) {
+    SCOPED_TRACE(depth);
+    SetUp();
+    GameState game = velmora::testing::plainGame(kNow);
+    game.credits = 555;
+    Json nested = Json::array();
+    for (int level = 3; level < depth; ++level) nested = Json::array({nested});  // levels 3..depth
+    Json root = Json::object();
+    root["game-state"] = serializeGameState(game);
+    root["game-state"]["extra"] = nested;
+    writeFile(root.dump());
+    auto store = open();
+    auto ctx = boot(*store);
+    store->drain();
+    EXPECT_EQ(ctx->state.credits, reads ? 555 : 28);
+    EXPECT_EQ(store->keptAside().has_value(), !reads);
+  }
+}
+
 TEST_F(FileStoreTest, RejectedGameKeepsTheSettingsRecord) {
   writeFile(R"({"meta": {"locale": "pl"}, "game-state": {"slots": {}}})");
   auto store = open();
@@ -348,8 +375,8 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
   const Case cases[] = {
       {"unreadable", "{not json", {}, std::nullopt, 0},
       {"unreadable, two names taken", "{not json", {0, 1}, std::nullopt, 2},
-      {"unreadable, rename refused", "{not json", {}, MemoryFileSystem::Op::rename, 0},
-      {"unreadable, rename refused, name taken", "{not json", {0}, MemoryFileSystem::Op::rename, 1},
+      {"unreadable, link refused", "{not json", {}, MemoryFileSystem::Op::link, 0},
+      {"unreadable, link refused, name taken", "{not json", {0}, MemoryFileSystem::Op::link, 1},
       {"too large", std::string(kMaxSaveBytes + 1, ' ') + "{}", {}, std::nullopt, 0},
       {"rejected game, name taken", rejected, {0}, std::nullopt, 1},
       {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {}, std::nullopt, 0},
@@ -399,10 +426,10 @@ TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInM
   using Op = MemoryFileSystem::Op;
   const Json en = Json{{"locale", "en"}};
   const Case cases[] = {
-      {"unreadable", "{not json", {Op::rename, Op::copy}, Json::object()},
-      {"cannot be read at all", "{}", {Op::read, Op::rename, Op::copy}, Json::object()},
-      {"rejected game", R"({"meta": {"locale": "en"}, "game-state": 5})", {Op::copy}, en},
-      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {Op::copy}, en},
+      {"unreadable", "{not json", {Op::link, Op::copy}, Json::object()},
+      {"cannot be read at all", "{}", {Op::read, Op::link, Op::copy}, Json::object()},
+      {"rejected game", R"({"meta": {"locale": "en"}, "game-state": 5})", {Op::link, Op::copy}, en},
+      {"flipped byte in the key", DamagedSave::savedGame("game-stbte"), {Op::link, Op::copy}, en},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -482,9 +509,13 @@ class HeldFileSystem final : public FileSystem {
     files_.remove(path);
   }
   void writeNew(const std::string& p, const std::string& b) override { files_.writeNew(p, b); }
-  void rename(const std::string& a, const std::string& b) override { files_.rename(a, b); }
+  void link(const std::string& a, const std::string& b) override { files_.link(a, b); }
   void copy(const std::string& a, const std::string& b) override { files_.copy(a, b); }
+  void removeFileIn(const std::string& d, const std::string& n) override {
+    files_.removeFileIn(d, n);
+  }
   void createDirectories(const std::string&) override {}
+  Kind kind(const std::string& p) override { return files_.kind(p); }
   void removeStaleTemporaries(const std::string&) override {}
 
  private:

@@ -5,11 +5,20 @@ namespace velmora {
 namespace {
 
 constexpr MessageRow kEn[] = {
+    {"backup_failed",
+     "backup not written: {path} — {error} · the save itself is unaffected; backups are tried "
+     "again each hour"},
     {"customer_guest", "Guest"},
+    {"exit_quit_unsaved", "Quit without saving"},
+    {"exit_try_again", "Try again"},
+    {"exit_unsaved", "The last changes could not be saved:\n{path}\n{error}"},
     {"reset_confirm", "WIPE all progress? type reset yes"},
     {"save_failed",
      "save failed: {path} — {error} · progress is kept only in memory until saving works again"},
     {"save_from_backup", "the save could not be read: loaded the backup of {time} ({path})"},
+    {"save_kept_aside",
+     "the save could not be read and no backup could: a new game started · the old file is "
+     "kept as {path}"},
     {"save_left_untouched",
      "save left untouched: {path} — it can neither be used nor kept aside ({error}) · this "
      "session runs from memory only"},
@@ -18,12 +27,21 @@ constexpr MessageRow kEn[] = {
 };
 
 constexpr MessageRow kPl[] = {
+    {"backup_failed",
+     "kopia zapasowa nie powstała: {path} — {error} · sam zapis działa dalej; kopie są "
+     "ponawiane co godzinę"},
     {"customer_guest", "Gość"},
+    {"exit_quit_unsaved", "Wyjdź bez zapisu"},
+    {"exit_try_again", "Spróbuj ponownie"},
+    {"exit_unsaved", "Nie udało się zapisać ostatnich zmian:\n{path}\n{error}"},
     {"reset_confirm", "WYMAZAĆ cały postęp? wpisz reset yes"},
     {"save_failed",
      "zapis nie powiódł się: {path} — {error} · postęp jest tylko w pamięci, dopóki zapis znów "
      "nie zadziała"},
     {"save_from_backup", "nie udało się odczytać zapisu: wczytano kopię z {time} ({path})"},
+    {"save_kept_aside",
+     "nie udało się odczytać zapisu ani żadnej kopii: zaczęła się nowa gra · stary plik "
+     "zachowano jako {path}"},
     {"save_left_untouched",
      "zapis pozostawiony bez zmian: {path} — nie da się go użyć ani odłożyć obok ({error}) · ta "
      "sesja działa tylko w pamięci"},

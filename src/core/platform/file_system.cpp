@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ class Fd {
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
+  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
@@ -64,6 +66,13 @@ void syncFolder(const std::string& folder) {
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) fail("open folder " + folder);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) fail("fsync folder " + folder);
+}
+
+// Opens `folder` for the *at calls, refusing a symbolic link or anything but a folder.
+Fd openRealFolder(const std::string& folder) {
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (dir.get() < 0) fail("open folder " + folder);
+  return dir;
 }
 
 // Creates `path` (which must not exist), writes it in full and syncs it. On a failure after
@@ -164,9 +173,8 @@ class PosixFileSystem final : public FileSystem {
     syncFolder(folderOf(to));
   }
 
-  void rename(const std::string& from, const std::string& to) override {
+  void link(const std::string& from, const std::string& to) override {
     if (::link(from.c_str(), to.c_str()) != 0) fail("link " + to);  // never replaces `to`
-    if (::unlink(from.c_str()) != 0) fail("unlink " + from);
     syncFolder(folderOf(to));
   }
 
@@ -175,13 +183,50 @@ class PosixFileSystem final : public FileSystem {
     syncFolder(folderOf(path));
   }
 
+  void removeFileIn(const std::string& folder, const std::string& name) override {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument), name);
+    }
+    const Fd dir = openRealFolder(folder);
+    struct stat info {};
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return;
+      fail("inspect " + folder + "/" + name);
+    }
+    if (!S_ISREG(info.st_mode)) {
+      throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                              "not a regular file: " + folder + "/" + name);
+    }
+    if (::unlinkat(dir.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
+      fail("delete " + folder + "/" + name);
+    }
+    if (::fsync(dir.get()) != 0 && errno != EINVAL) fail("fsync folder " + folder);
+  }
+
   void createDirectories(const std::string& path) override {
+    const fs::path target(path);
+    fs::path made;
+    for (const fs::path& part : target) {
+      made /= part;
+      if (::mkdir(made.c_str(), 0755) == 0) {
+        syncFolder(folderOf(made.string()));
+      } else if (errno != EEXIST) {
+        fail("create folder " + made.string());
+      }
+    }
     std::error_code error;
-    fs::create_directories(path, error);
-    if (error) throw std::system_error(error, "create folder " + path);
     if (!fs::is_directory(path, error)) {
       throw std::system_error(std::make_error_code(std::errc::not_a_directory), path);
     }
+  }
+
+  Kind kind(const std::string& path) override {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? Kind::missing : Kind::other;
+    if (S_ISLNK(info.st_mode)) return Kind::symlink;
+    if (S_ISDIR(info.st_mode)) return Kind::folder;
+    if (S_ISREG(info.st_mode)) return Kind::file;
+    return Kind::other;
   }
 
   void removeStaleTemporaries(const std::string& path) override {
@@ -195,10 +240,21 @@ class PosixFileSystem final : public FileSystem {
 
   std::vector<std::string> list(const std::string& folder) override {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-      if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return names;
+    DIR* dir = ::fdopendir(fd);  // owns fd from here on
+    if (!dir) {
+      ::close(fd);
+      return names;
     }
+    while (const dirent* entry = ::readdir(dir)) {
+      struct stat info {};
+      if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(info.st_mode)) {
+        names.emplace_back(entry->d_name);
+      }
+    }
+    ::closedir(dir);
     return names;
   }
 };

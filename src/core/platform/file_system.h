@@ -25,19 +25,30 @@ class FileSystem {
   virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
   // Writes a new file that must not exist yet. Throws std::system_error on failure.
   virtual void writeNew(const std::string& path, const std::string& bytes) = 0;
-  // Renames `from` to `to` (which must not exist). Throws std::system_error on failure.
-  virtual void rename(const std::string& from, const std::string& to) = 0;
+  // Gives the file `from` a second name `to` (which must not exist) and syncs the folder; `from`
+  // keeps its name and bytes. Throws std::system_error on failure (a file system without hard
+  // links, say).
+  virtual void link(const std::string& from, const std::string& to) = 0;
   // Copies the bytes of `from` into a new file `to` (which must not exist) and syncs it.
   // Throws std::system_error on failure, leaving no partial `to` behind.
   virtual void copy(const std::string& from, const std::string& to) = 0;
   // Deletes `path`; a missing file is fine. Throws std::system_error on other failures.
   virtual void remove(const std::string& path) = 0;
-  // Creates a folder with every missing parent; an existing folder is fine. Throws on failure.
+  // Deletes `name`, a regular file directly inside `folder`, reaching neither through a symbolic
+  // link: a `folder` that is a link or no folder, or a `name` that is not a regular file, is
+  // refused with std::system_error and nothing is deleted. A missing file is fine.
+  virtual void removeFileIn(const std::string& folder, const std::string& name) = 0;
+  // Creates a folder with every missing parent, syncing the parent of each folder it made so
+  // the new entries survive a crash; an existing folder is fine. Throws on failure.
   virtual void createDirectories(const std::string& path) = 0;
+  // What `path` itself is, a symbolic link not followed.
+  enum class Kind { missing, folder, file, symlink, other };
+  virtual Kind kind(const std::string& path) = 0;
   // Deletes the temporary files that an interrupted writeAtomic of `path` left behind.
   virtual void removeStaleTemporaries(const std::string& path) = 0;
-  // The names of the files in `folder`, in no order; none when it is missing or unreadable
-  // (a file system that cannot list folders lists none).
+  // The names of the regular files directly in `folder`, in no order; symbolic links are not
+  // listed. None when `folder` is missing, unreadable, or itself a symbolic link (a file system
+  // that cannot list folders lists none).
   virtual std::vector<std::string> list(const std::string& /*folder*/) { return {}; }
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "game/farmer.h"
 #include "state/file_persist_store.h"
 #include "state/game_state_json.h"
+#include "util/checked.h"
 #include "util/numbers.h"
 
 namespace velmora {
@@ -16,15 +18,48 @@ constexpr std::string_view kPrefix = "velmora-";
 constexpr std::string_view kSuffix = ".json";
 constexpr int kUsageError = 2;
 
-// The time in a backup's file name; none for any other name (temporary files included).
-std::optional<std::int64_t> savedAtOf(std::string_view name) {
+struct NameParts {
+  std::int64_t seq = 0;
+  std::int64_t savedAt = 0;
+};
+
+// The sequence and time in a backup's file name, "velmora-<seq>-<savedAt>.json", or the time
+// alone in the older "velmora-<savedAt>.json"; none for any other name (temporary files
+// included).
+std::optional<NameParts> partsOf(std::string_view name) {
   if (name.size() <= kPrefix.size() + kSuffix.size()) return std::nullopt;
   if (name.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
   if (name.substr(name.size() - kSuffix.size()) != kSuffix) return std::nullopt;
-  const std::string_view digits =
+  const std::string_view body =
       name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-  if (digits.find_first_not_of("-0123456789") != std::string_view::npos) return std::nullopt;
-  return parseWholeNumber(digits);
+  if (body.find_first_not_of("-0123456789") != std::string_view::npos) return std::nullopt;
+  const std::size_t dash = body.find('-', 1);
+  if (dash == std::string_view::npos || body.front() == '-') {
+    const auto savedAt = parseWholeNumber(body);
+    if (!savedAt) return std::nullopt;
+    return NameParts{0, *savedAt};
+  }
+  const auto seq = parseWholeNumber(body.substr(0, dash));
+  const auto savedAt = parseWholeNumber(body.substr(dash + 1));
+  if (!seq || *seq < 1 || !savedAt) return std::nullopt;
+  return NameParts{*seq, *savedAt};
+}
+
+// Why a backups folder of this kind cannot hold backups; none for a real or missing folder.
+std::optional<std::errc> folderFault(FileSystem::Kind kind) {
+  switch (kind) {
+    case FileSystem::Kind::missing:
+    case FileSystem::Kind::folder:
+      return std::nullopt;
+    case FileSystem::Kind::symlink:
+      return std::errc::too_many_symbolic_link_levels;
+    default:
+      return std::errc::not_a_directory;
+  }
+}
+
+std::string fileNameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -77,23 +112,69 @@ std::string backupFolder(const std::string& saveFile) {
   return (folder.empty() ? std::string(".") : folder) + "/backups";
 }
 
-std::string backupPath(const std::string& saveFile, std::int64_t savedAt) {
-  return backupFolder(saveFile) + "/" + std::string(kPrefix) + std::to_string(savedAt) +
-         std::string(kSuffix);
+std::string backupPath(const std::string& saveFile, std::int64_t seq, std::int64_t savedAt) {
+  return backupFolder(saveFile) + "/" + std::string(kPrefix) + std::to_string(seq) + "-" +
+         std::to_string(savedAt) + std::string(kSuffix);
 }
 
 std::int64_t backupHour(std::int64_t ms) { return floorDiv(ms, kBackupPeriodMs); }
 
 std::vector<Backup> listBackups(FileSystem& fs, const std::string& saveFile) {
   std::vector<Backup> backups;
-  for (const std::string& name : fs.list(backupFolder(saveFile))) {
-    if (const auto savedAt = savedAtOf(name)) {
-      backups.push_back({backupPath(saveFile, *savedAt), *savedAt});
+  const std::string folder = backupFolder(saveFile);
+  for (const std::string& name : fs.list(folder)) {
+    if (const auto parts = partsOf(name)) {
+      backups.push_back({folder + "/" + name, parts->seq, parts->savedAt});
     }
   }
-  std::sort(backups.begin(), backups.end(),
-            [](const Backup& a, const Backup& b) { return a.savedAt > b.savedAt; });
+  std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+    return a.seq != b.seq ? a.seq > b.seq : a.savedAt > b.savedAt;
+  });
   return backups;
+}
+
+std::int64_t nextBackupSeq(const std::vector<Backup>& backups) {
+  std::int64_t newest = 0;
+  for (const Backup& backup : backups) newest = std::max(newest, backup.seq);
+  return satAdd(newest, 1);
+}
+
+std::optional<std::string> backupFolderProblem(FileSystem& fs, const std::string& saveFile) {
+  const auto fault = folderFault(fs.kind(backupFolder(saveFile)));
+  if (!fault) return std::nullopt;
+  return std::make_error_code(*fault).message();
+}
+
+void prepareBackupFolder(FileSystem& fs, const std::string& saveFile) {
+  const std::string folder = backupFolder(saveFile);
+  const FileSystem::Kind kind = fs.kind(folder);
+  if (const auto fault = folderFault(kind)) {
+    throw std::system_error(std::make_error_code(*fault), folder);
+  }
+  if (kind == FileSystem::Kind::missing) fs.createDirectories(folder);
+}
+
+void pruneBackups(FileSystem& fs, const std::string& saveFile, const std::string& keep,
+                  const BackupReads& reads) {
+  std::vector<Backup> backups = listBackups(fs, saveFile);
+  if (backups.size() <= kBackupsKept) return;
+  std::size_t excess = backups.size() - kBackupsKept;
+  // Oldest first; the unreadable ones are moved ahead of every readable one.
+  std::reverse(backups.begin(), backups.end());
+  std::stable_partition(backups.begin(), backups.end(), [&](const Backup& backup) {
+    return backup.path != keep && !reads(backup.path);
+  });
+  const std::string folder = backupFolder(saveFile);
+  for (const Backup& backup : backups) {
+    if (excess == 0) break;
+    if (backup.path == keep) continue;
+    try {
+      fs.removeFileIn(folder, fileNameOf(backup.path));
+    } catch (const std::exception&) {
+      // An old backup that stays costs only space; it goes with the next pruning.
+    }
+    --excess;
+  }
 }
 
 std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, std::int64_t now) {
@@ -139,26 +220,20 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
     return kUsageError;
   }
   const bool hadSave = fs.read(saveFile, kMaxSaveBytes).status != FileRead::Status::missing;
+  const std::string kept = backupPath(saveFile, nextBackupSeq(backups), now);
   try {
     // The current save becomes the newest backup first, so restoring loses nothing.
     if (hadSave) {
-      const std::int64_t keptAt = std::max(now, backups.front().savedAt + 1);
-      fs.createDirectories(backupFolder(saveFile));
-      fs.copy(saveFile, backupPath(saveFile, keptAt));
+      prepareBackupFolder(fs, saveFile);
+      fs.copy(saveFile, kept);
     }
     fs.writeAtomic(saveFile, bytes.bytes);
   } catch (const std::exception& error) {
     err << "restore: " << error.what() << "\n";
     return 1;
   }
-  const std::vector<Backup> after = listBackups(fs, saveFile);
-  for (std::size_t i = kBackupsKept; i < after.size(); ++i) {
-    try {
-      fs.remove(after[i].path);
-    } catch (const std::exception&) {
-      // An old backup that stays costs only space.
-    }
-  }
+  pruneBackups(fs, saveFile, kept,
+               [&](const std::string& path) { return readBackup(fs, path, now).has_value(); });
   out << "restored backup " << *number << " of " << utcTime(chosen.savedAt) << " as the save "
       << saveFile << (hadSave ? "; the save it replaced is now backup 1" : "") << "\n";
   return 0;

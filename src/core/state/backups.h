@@ -1,9 +1,15 @@
-// Rolling backups of the save file: whole copies of the save's text in "backups/" beside it,
-// one per hour of the game's clock, the newest kBackupsKept of them kept. Listing them and
-// making one of them the save again (velmora --restore, velmora-sim --restore).
+// Rolling backups of the save file: whole copies of the save's bytes in "backups/" beside it,
+// one whenever the hour of the game's clock has changed since the newest one, the newest
+// kBackupsKept of them kept. Their order is the order they were written in, held as a sequence
+// number in each name, never the clock: a clock set wrong, or set right again, changes nothing
+// about which backup is newest. Only regular files directly inside a real "backups" folder are
+// ever read, written or removed; a "backups" that is a symbolic link or a file turns backups
+// off. Listing them and making one of them the save again (velmora --restore,
+// velmora-sim --restore).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,17 +26,37 @@ inline constexpr std::int64_t kBackupPeriodMs = 3'600'000;
 
 struct Backup {
   std::string path;
+  std::int64_t seq = 0;      // the order of writing: a larger one was written later; 0 for a
+                             // backup named by its time alone (written before sequences)
   std::int64_t savedAt = 0;  // the game's clock when it was written, in ms
 };
 
 // The folder of the backups of `saveFile`: "backups" beside it.
 std::string backupFolder(const std::string& saveFile);
-// The backup of `saveFile` written at `savedAt`: "<folder>/velmora-<savedAt>.json".
-std::string backupPath(const std::string& saveFile, std::int64_t savedAt);
+// The backup of `saveFile` with sequence `seq` written at `savedAt`:
+// "<folder>/velmora-<seq>-<savedAt>.json".
+std::string backupPath(const std::string& saveFile, std::int64_t seq, std::int64_t savedAt);
 // The hour of the game's clock a time falls in (whole hours since the epoch).
 std::int64_t backupHour(std::int64_t ms);
-// The backups of `saveFile`, newest first. Other files in the folder are not backups.
+// The backups of `saveFile`, newest first: by sequence, then (among backups named by their time
+// alone) by time. Other files in the folder are not backups.
 std::vector<Backup> listBackups(FileSystem& fs, const std::string& saveFile);
+// The sequence number the next backup of `saveFile` takes: one above the newest.
+std::int64_t nextBackupSeq(const std::vector<Backup>& backups);
+// Why the backups folder of `saveFile` cannot hold backups (a symbolic link, a file); none when
+// it is a real folder or missing.
+std::optional<std::string> backupFolderProblem(FileSystem& fs, const std::string& saveFile);
+// Makes the backups folder of `saveFile` ready for a new backup, creating it when missing.
+// Throws std::system_error when it is no real folder or cannot be made.
+void prepareBackupFolder(FileSystem& fs, const std::string& saveFile);
+// Whether the backup at a path holds a game that reads.
+using BackupReads = std::function<bool(const std::string& path)>;
+// Brings the backups of `saveFile` down to kBackupsKept. Unreadable backups go first, oldest
+// first, then the oldest readable ones; `keep` (the backup just written) is never removed, nor
+// is any file but a regular file directly inside the real backups folder. A backup that cannot
+// be removed stays until the next pruning.
+void pruneBackups(FileSystem& fs, const std::string& saveFile, const std::string& keep,
+                  const BackupReads& reads);
 
 struct BackupGame {
   Json root;        // the backup's root, as read

@@ -5,40 +5,40 @@
 #include <system_error>
 
 #include "state/json_text.h"
+#include "util/checked.h"
 #include "util/json_literals.h"
 #include "util/text.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kMaxDepth = 128;
 // How many names a damaged save may try beside the file: "<aside>", "<aside>-1", ...
 constexpr int kAsideNames = 100;
 
-// True when arrays and objects nest no deeper than kMaxDepth (strings are skipped).
-bool shallowEnough(const std::string& text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+// Reads JSON text without building it, failing at its first array or object nested deeper than
+// kMaxSaveDepth, or at its first syntax error: a save that deep is not one this game wrote, and
+// every reader after this one may then recurse freely.
+class DepthCheck final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override { return ++depth_ <= kMaxSaveDepth; }
+  bool end_object() override { return --depth_ >= 0; }
+  bool start_array(std::size_t) override { return ++depth_ <= kMaxSaveDepth; }
+  bool end_array() override { return --depth_ >= 0; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
   }
-  return true;
-}
+
+ private:
+  int depth_ = 0;
+};
 
 // The player-facing reason of a failed write: the system's words for an error code.
 std::string errorText(const std::exception& error) {
@@ -71,9 +71,12 @@ bool holdsMoreThanMeta(const Json& root) {
 }  // namespace
 
 std::optional<Json> parseRoot(const std::string& bytes) {
-  if (trimSpace(bytes).empty() || !shallowEnough(bytes)) return std::nullopt;
+  if (trimSpace(bytes).empty()) return std::nullopt;
   // A number beyond a double's range reads as text, so one bad member never costs the game.
-  Json root = Json::parse(quoteOverflowingNumbers(bytes), nullptr, /*allow_exceptions=*/false);
+  const std::string text = quoteOverflowingNumbers(bytes);
+  DepthCheck depth;
+  if (!Json::sax_parse(text, &depth)) return std::nullopt;
+  Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return std::nullopt;
   return root;
 }
@@ -86,8 +89,9 @@ FilePersistStore::FilePersistStore(std::string file, std::shared_ptr<FileSystem>
 void FilePersistStore::readOnce() {
   if (read_) return;
   read_ = true;
-  for (const Backup& backup : listBackups(*fs_, file_)) backupTimes_.push_back(backup.savedAt);
-  std::reverse(backupTimes_.begin(), backupTimes_.end());
+  const std::vector<Backup> backups = listBackups(*fs_, file_);
+  nextBackupSeq_ = nextBackupSeq(backups);
+  if (!backups.empty()) newestBackupHour_ = backupHour(backups.front().savedAt);
   removeStaleBackupTemporaries();
   FileRead read = fs_->read(file_, kMaxSaveBytes);
   if (read.status == FileRead::Status::missing) return;
@@ -137,7 +141,7 @@ void FilePersistStore::removeStaleBackupTemporaries() {
   for (const std::string& name : fs_->list(folder)) {
     if (name.find(".json.tmp-") == std::string::npos) continue;
     try {
-      fs_->remove(folder + "/" + name);
+      fs_->removeFileIn(folder, name);
     } catch (const std::exception&) {
       // Left for the next start.
     }
@@ -146,59 +150,64 @@ void FilePersistStore::removeStaleBackupTemporaries() {
 
 void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
   const std::int64_t hour = backupHour(savedAt);
-  for (std::int64_t time : backupTimes_) {
-    if (backupHour(time) == hour) return;
-  }
+  if (newestBackupHour_ == hour) return;
+  const std::string path = backupPath(file_, nextBackupSeq_, savedAt);
   try {
-    fs_->createDirectories(backupFolder(file_));
-    fs_->writeAtomic(backupPath(file_, savedAt), text);
-  } catch (const std::exception&) {
-    return;  // the save itself was written; the next save in this hour tries again
+    prepareBackupFolder(*fs_, file_);
+    fs_->writeAtomic(path, text);
+  } catch (const std::exception& error) {
+    recordBackupFailure(errorText(error));
+    return;  // the save itself was written; the next save tries again
   }
-  backupTimes_.insert(std::upper_bound(backupTimes_.begin(), backupTimes_.end(), savedAt), savedAt);
-  while (backupTimes_.size() > kBackupsKept) {
-    try {
-      fs_->remove(backupPath(file_, backupTimes_.front()));
-    } catch (const std::exception&) {
-      // An old backup that stays costs only space; it goes with the next backup written.
-    }
-    backupTimes_.erase(backupTimes_.begin());
-  }
+  nextBackupSeq_ = satAdd(nextBackupSeq_, 1);
+  newestBackupHour_ = hour;
+  readableBackups_.insert(path);  // the text of a game this store saved
+  pruneBackups(*fs_, file_, path,
+               [this, savedAt](const std::string& p) { return backupReads(p, savedAt); });
 }
 
-std::optional<std::string> FilePersistStore::tryKeepAside(bool move) const {
+bool FilePersistStore::backupReads(const std::string& path, std::int64_t now) {
+  if (readableBackups_.count(path)) return true;
+  if (!readBackup(*fs_, path, now)) return false;
+  readableBackups_.insert(path);
+  return true;
+}
+
+std::optional<std::string> FilePersistStore::tryKeepAside(std::string& why) const {
   const std::string base = file_ + ".corrupt-" + std::to_string(clock_());
-  std::string why = "no free name";
+  why = "no free name";
+  bool link = true;
   for (int n = 0; n < kAsideNames; ++n) {
     const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
     try {
-      if (move) {
-        fs_->rename(file_, aside);
-        return std::nullopt;
+      if (link) {
+        fs_->link(file_, aside);
+        return aside;
       }
     } catch (const std::exception& error) {
       if (takenName(error)) continue;
-      move = false;  // a file system without links or renames here: copy instead
+      link = false;  // a file system without hard links: copy instead
     }
     try {
       fs_->copy(file_, aside);
-      return std::nullopt;
+      return aside;
     } catch (const std::exception& error) {
       if (takenName(error)) continue;
       why = errorText(error);
       break;
     }
   }
-  return why;
+  return std::nullopt;
 }
 
-void FilePersistStore::keepAside(bool move, const Json& meta) {
-  const std::optional<std::string> why = tryKeepAside(move);
-  if (!why) return;
+void FilePersistStore::keepAside(const Json& meta) {
+  std::string why;
+  keptAside_ = tryKeepAside(why);
+  if (keptAside_) return;
   // Writing a new game now would destroy the only copy of the old one.
   memory_ = std::make_unique<MemoryPersistStore>(clock_);
   memory_->saveMeta(meta);
-  memoryOnlyReason_ = *why;
+  memoryOnlyReason_ = why;
 }
 
 std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
@@ -210,32 +219,28 @@ std::optional<GameState> FilePersistStore::loadGameState() {
   if (memory_) return memory_->loadGameState();
   readOnce();
   chain_.drain();
-  bool damaged = false;
-  std::optional<GameState> state = loadSave(damaged);
-  if (!state && damaged) state = loadNewestBackup();
+  std::optional<GameState> state = loadSave();
+  if (!state) state = loadNewestBackup();
   backupsOn_ = !memory_;
   return state;
 }
 
-std::optional<GameState> FilePersistStore::loadSave(bool& damaged) {
-  damaged = true;
+std::optional<GameState> FilePersistStore::loadSave() {
   if (unreadable_) {
     unreadable_ = false;  // kept aside now, and written over by the next write
-    keepAside(/*move=*/true, Json::object());
+    keepAside(Json::object());
     return std::nullopt;
   }
   Json parsed;
   const Json* game = storedGame(parsed);
   if (!game) {
     // A damaged key leaves the game under another name: keep the file before it is replaced.
-    damaged = holdsMoreThanMeta(root_);
-    if (damaged) keepAside(/*move=*/false, meta_);
+    if (holdsMoreThanMeta(root_)) keepAside(meta_);
     return std::nullopt;
   }
   std::optional<GameState> state;
   if (game->is_object()) state = parseState(*game, clock_());
-  damaged = !state;
-  if (damaged) keepAside(/*move=*/false, meta_);
+  if (!state) keepAside(meta_);
   return state;
 }
 
@@ -316,6 +321,12 @@ Completion FilePersistStore::queueWrite(std::function<void()> write,
   };
   return latestGroup ? chain_.enqueueLatest(std::move(recorded), *latestGroup)
                      : chain_.enqueue(std::move(recorded));
+}
+
+void FilePersistStore::recordBackupFailure(std::string error) {
+  std::lock_guard lock(failuresMutex_);
+  ++failures_.backupCount;
+  failures_.backupError = std::move(error);
 }
 
 void FilePersistStore::recordWrite(std::optional<std::string> error) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace velmora {
 inline constexpr const char* kSaveFileName = "velmora-state-v11.json";
 // A save file above this size is treated as unreadable.
 inline constexpr std::size_t kMaxSaveBytes = 8 * 1024 * 1024;
+// A save whose arrays and objects nest deeper than this (the root counting as 1) is unreadable.
+inline constexpr int kMaxSaveDepth = 128;
 
 // Parses a save file's text: the root object, or none when the text is blank, not JSON,
 // nested implausibly deep, or not an object.
@@ -36,13 +39,16 @@ class FilePersistStore final : public PersistStore {
 
   // A file that cannot be read, a stored game the reader rejects, and a root that holds other
   // content but no game are first kept beside the save as "<file>.corrupt-<ms>" (with "-N"
-  // added when that name is taken), so that the new game written next destroys nothing. When
-  // no copy can be made, the file is left untouched and the store keeps everything in memory
-  // from then on (see memoryOnlyReason). Such a save is then replaced by the newest backup
-  // that reads (see loadedBackup); only when none does is there no game.
-  // From the first load on, a save made in an hour of the clock that has no backup yet is
-  // also written as a backup (see backups.h), so only a game that loaded or was created here
-  // is ever backed up, and never by a store that keeps the game in memory.
+  // added when that name is taken): a second name of the same file where the file system has
+  // hard links, else a copy. The file itself stays where it is until a write replaces it
+  // whole, so no order of failures leaves the folder without the save it had. When no copy
+  // can be made, the file is left untouched and the store keeps everything in memory from
+  // then on (see memoryOnlyReason).
+  // Whenever the save holds no game (missing, blank, no game member, or kept aside), the
+  // newest backup that reads is the game (see loadedBackup); only when none does is there no
+  // game. From the first load on, a save made in an hour of the clock other than the newest
+  // backup's is also written as a backup (see backups.h), so only a game that loaded or was
+  // created here is ever backed up, and never by a store that keeps the game in memory.
   std::optional<GameState> loadGameState() override;
   Completion saveGameState(const GameState& state) override;
   Completion wipeGameState() override;
@@ -53,6 +59,7 @@ class FilePersistStore final : public PersistStore {
   std::string location() const override { return file_; }
   std::optional<std::string> memoryOnlyReason() const override;
   std::optional<Backup> loadedBackup() const override { return loadedBackup_; }
+  std::optional<std::string> keptAside() const override { return keptAside_; }
 
   const std::string& file() const { return file_; }
 
@@ -61,22 +68,26 @@ class FilePersistStore final : public PersistStore {
   void readOnce();
   // The stored game's object: the newest saved text parsed, or the file's member.
   const Json* storedGame(Json& parsed) const;
-  // The stored game, or none; `damaged` tells a save that could not be used from no save.
-  std::optional<GameState> loadSave(bool& damaged);
+  // The stored game, or none; a save that holds something but no usable game is kept aside.
+  std::optional<GameState> loadSave();
   // The game of the newest backup that reads, which becomes the save's game at once.
   std::optional<GameState> loadNewestBackup();
   // Writes root_ with the newest game text in the game's place; returns the text written.
   std::string writeRoot() const;
   // Deletes the temporary files an interrupted backup write left in the backups folder.
   void removeStaleBackupTemporaries();
-  // Writes `text` as the backup of `savedAt` unless that hour has one, then drops the oldest
-  // beyond kBackupsKept. A failed backup never fails the save it copies.
+  // Writes `text` as the next backup unless the newest one is of the same hour as `savedAt`,
+  // then prunes the backups. A failed backup never fails the save it copies: it is recorded
+  // (see WriteFailures) and the next save tries again.
   void backUp(const std::string& text, std::int64_t savedAt);
-  // Keeps the save file beside itself under a free name: moved when `move` (a refused move
-  // falls back to a copy), else copied. On failure the store goes to memory, keeping `meta`.
-  void keepAside(bool move, const Json& meta);
-  // Tries "<aside>", "<aside>-1", ... until one is free; why the last attempt failed, or none.
-  std::optional<std::string> tryKeepAside(bool move) const;
+  // True when the backup at `path` holds a game that reads; each is read once at most.
+  bool backupReads(const std::string& path, std::int64_t now);
+  // Keeps the save file beside itself under a free name (see loadGameState). On failure the
+  // store goes to memory, keeping `meta`.
+  void keepAside(const Json& meta);
+  // Tries "<aside>", "<aside>-1", ... until one is free: the name it was kept under, or none
+  // with `why` the last attempt failed.
+  std::optional<std::string> tryKeepAside(std::string& why) const;
   // Queues `write` on the chain; its success or failure is recorded before its completion
   // finishes, and a failure still reaches the completion.
   // A write with a `latestGroup` replaces one of that group still queued behind the write in
@@ -85,6 +96,8 @@ class FilePersistStore final : public PersistStore {
                         std::optional<std::int64_t> latestGroup = std::nullopt);
   // Records a finished write: none when it succeeded, else why it failed.
   void recordWrite(std::optional<std::string> error);
+  // Records a backup that could not be written.
+  void recordBackupFailure(std::string error);
 
   std::string file_;
   std::shared_ptr<FileSystem> fs_;
@@ -97,9 +110,13 @@ class FilePersistStore final : public PersistStore {
   // readOnce, then touched by the writer thread only (and by the caller after a drain).
   Json root_ = Json::object();
   std::optional<std::string> gameText_;
-  std::vector<std::int64_t> backupTimes_;  // the backups on disk, oldest first (writer side)
+  // The next backup's sequence and the hour of the newest backup (writer side).
+  std::int64_t nextBackupSeq_ = 1;
+  std::optional<std::int64_t> newestBackupHour_;
+  std::set<std::string> readableBackups_;  // backups known to read (writer side)
   bool backupsOn_ = false;                 // set by the first load (caller side)
   std::optional<Backup> loadedBackup_;
+  std::optional<std::string> keptAside_;
   mutable std::mutex failuresMutex_;  // guards failures_: written by the writer thread
   WriteFailures failures_;
   // Set when the save file could not be kept aside: from then on every operation works on

@@ -96,6 +96,8 @@ void GameController::writeStartupLines() {
     ctx.log.log(
         msg("save_from_backup", {{"time", utcTime(backup->savedAt)}, {"path", backup->path}}),
         LogStyle::error);
+  } else if (const std::optional<std::string> aside = store_->keptAside()) {
+    ctx.log.log(msg("save_kept_aside", {{"path", *aside}}), LogStyle::error);
   }
   // The line names the store that really runs: a session kept only in memory must not claim
   // a save file.
@@ -218,6 +220,30 @@ void GameController::reportSaveFailures() {
     context_->log.log(msg("save_works_again", {{"path", store_->location()}}), LogStyle::success);
     saveFailureShown_ = false;
   }
+  if (failures.backupCount > 0 && !backupFailureShown_) {
+    context_->log.log(msg("backup_failed", {{"path", backupFolder(store_->location())},
+                                            {"error", failures.backupError}}),
+                      LogStyle::error);
+    backupFailureShown_ = true;
+  }
+}
+
+std::optional<std::string> GameController::finishSaving() {
+  store_->drain();
+  reportSaveFailures();
+  const WriteFailures failures = store_->writeFailures();
+  if (!failures.failing) return std::nullopt;
+  return failures.lastError;
+}
+
+std::optional<std::string> GameController::saveAgain() {
+  store_->saveMeta(store_->loadMeta());
+  store_->saveGameState(context_->state);
+  return finishSaving();
+}
+
+std::string unsavedChangesText(const PersistStore& store, const std::string& error) {
+  return "the last changes could not be saved: " + store.location() + " — " + error;
 }
 
 void GameController::settle() {

@@ -42,6 +42,10 @@ struct ControllerDeps {
   std::function<bool()> shiftHeld;
 };
 
+// The line a program prints on standard error, after its own name and ": ", when it ends with
+// changes that could not be saved.
+std::string unsavedChangesText(const PersistStore& store, const std::string& error);
+
 class GameController {
  public:
   // Opens the store, loads or creates the game, wires the hooks, starts the tick, sizes the
@@ -53,6 +57,7 @@ class GameController {
   CommandContext& context() { return *context_; }
   CommandRouter& router() { return *router_; }
   PersistStore& store() { return *store_; }
+  const PersistStore& store() const { return *store_; }
   DesktopShell& shell() { return shell_; }
   bool expanded() const { return expanded_; }
 
@@ -91,6 +96,12 @@ class GameController {
   // One firing of the world tick (the timer calls it every second).
   void tick();
 
+  // Waits for every queued write. Returns why the latest one failed, or none when what is
+  // stored is what is being played; a failure is logged as every failed save is.
+  std::optional<std::string> finishSaving();
+  // Writes the game and the settings again and waits for them, as finishSaving does.
+  std::optional<std::string> saveAgain();
+
  private:
   GameController() = default;
   void installHooks();
@@ -118,6 +129,7 @@ class GameController {
   std::int64_t seenSaveFailures_ = 0;
   bool saveFailureShown_ = false;  // the failure line is the latest save line logged
   bool memoryOnlyShown_ = false;
+  bool backupFailureShown_ = false;  // said once a session
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

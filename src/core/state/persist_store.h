@@ -14,9 +14,11 @@ namespace velmora {
 
 // What a store knows of its failed writes. A store that cannot fail reports none.
 struct WriteFailures {
-  std::int64_t count = 0;  // writes that failed since the store was opened
-  bool failing = false;    // the latest finished write failed
-  std::string lastError;   // why the latest failed write failed
+  std::int64_t count = 0;        // writes that failed since the store was opened
+  bool failing = false;          // the latest finished write failed
+  std::string lastError;         // why the latest failed write failed
+  std::int64_t backupCount = 0;  // backups that could not be written
+  std::string backupError;       // why the latest of them failed
 };
 
 class PersistStore {
@@ -45,8 +47,10 @@ class PersistStore {
   // untouched and keeps the game in memory for the rest of the session. Says why keeping it
   // aside failed.
   virtual std::optional<std::string> memoryOnlyReason() const { return std::nullopt; }
-  // Set when the stored game could not be read and loadGameState took it from this backup.
+  // Set when the save held no usable game and loadGameState took it from this backup.
   virtual std::optional<Backup> loadedBackup() const { return std::nullopt; }
+  // Set when the stored file could not be used and was kept beside the save under this name.
+  virtual std::optional<std::string> keptAside() const { return std::nullopt; }
 };
 
 }  // namespace velmora
