@@ -75,19 +75,38 @@ TEST_F(FolderLockTest, ALockLeftByAKilledProcessIsTakenOver) {
   EXPECT_EQ(FolderLock::take(folder).status(), Status::held);
 }
 
-// A save folder where no lock file can be made does not stop a start: the store reports its own
-// failure there.
-TEST_F(FolderLockTest, AFolderWithoutALockFileIsUnavailableNotBusy) {
+// Only a folder that cannot be made lets a start go on (from memory, writing nothing); a folder
+// that exists but cannot be locked refuses the start with the reason, as a busy one does.
+TEST_F(FolderLockTest, ALockThatCannotBeTakenRefusesTheStartWithItsReason) {
   fs::create_directories(root);
   const std::string file = (root / "a-file").string();
   { std::ofstream(file) << "x"; }
-  EXPECT_EQ(FolderLock::take(file).status(), Status::unavailable);
+  const FolderLock underAFile = FolderLock::take(file + "/save");
+  EXPECT_EQ(underAFile.status(), Status::noFolder);
+  EXPECT_FALSE(underAFile.refused());
+
+  fs::create_directories(fs::path(folder) / kLockFileName);  // the lock's name is a folder
+  const FolderLock lockIsAFolder = FolderLock::take(folder);
+  EXPECT_EQ(lockIsAFolder.status(), Status::failed);
+  EXPECT_TRUE(lockIsAFolder.refused());
+  EXPECT_EQ(lockIsAFolder.refusalText(),
+            "the save folder " + folder + " cannot be locked (" + folder +
+                "/velmora.lock: Is a directory); not starting, so that no two copies write one "
+                "save");
+  fs::remove(fs::path(folder) / kLockFileName);
+
+  const FolderLock held = FolderLock::take(folder);
+  const FolderLock busy = FolderLock::take(folder);
+  EXPECT_TRUE(busy.refused());
+  EXPECT_EQ(busy.refusalText(),
+            "the save folder " + folder + " is in use by another Velmora; close it first");
 
   if (::geteuid() == 0) return;  // root writes into read-only folders
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(FolderLock::take(folder).status(), Status::unavailable);
-  fs::permissions(folder, fs::perms::owner_all);
+  const std::string readOnly = (root / "read-only").string();
+  fs::create_directories(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(FolderLock::take(readOnly).status(), Status::failed);
+  fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ std::string saveFolder(const AppOptions& options) {
 std::optional<FolderLock> takeSaveFolder(const AppOptions& options, bool showBox) {
   const std::string folder = saveFolder(options);
   FolderLock lock = FolderLock::take(folder);
-  if (lock.status() != FolderLock::Status::busy) return lock;
-  const std::string line = folderInUseText(folder);
+  if (!lock.refused()) return lock;
+  const std::string line = lock.refusalText();
   if (showBox) {
     QMessageBox::critical(nullptr, QStringLiteral("Velmora"), QString::fromStdString(line));
   }

@@ -25,25 +25,45 @@
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
 #include "ui/theme/stealth_theme.h"
+#include "unsaved_exit.h"
 
 namespace {
 
 constexpr int kFolderInUse = 2;
 
+constexpr int kUnsaved = 1;
+
 int quitPipe[2] = {-1, -1};
+bool terminated = false;  // a signal asked the process to end
 
 void onTerminate(int) {
   const char byte = 1;
   [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
 }
 
-// SIGINT and SIGTERM end the event loop normally, so queued saves are finished before exit.
+// SIGINT and SIGTERM end every running event loop (a box's included) normally, so queued saves
+// are finished before exit. The pipe's byte is read, so the notifier fires once per signal.
 void quitOnTerminateSignals(QApplication& app) {
   if (::pipe(quitPipe) != 0) return;
   auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
-  QObject::connect(notifier, &QSocketNotifier::activated, &app, &QApplication::quit);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(quitPipe[0], &byte, 1);
+    terminated = true;
+    QApplication::quit();
+  });
   std::signal(SIGINT, onTerminate);
   std::signal(SIGTERM, onTerminate);
+}
+
+// The exit status once the window is done: 1, after one line on standard error, when the last
+// changes could not be saved.
+int exitStatus(velmora::ui::VelmoraApp& app, int status, bool ask) {
+  const auto unsaved = velmora::ui::settleSavesBeforeExit(*app.controller, ask, app.shell.get());
+  if (!unsaved) return status;
+  std::fprintf(stderr, "velmora: %s\n",
+               velmora::unsavedChangesText(app.controller->store(), *unsaved).c_str());
+  return kUnsaved;
 }
 
 }  // namespace
@@ -83,7 +103,10 @@ int main(int argc, char** argv) {
   velmora->shell->show();
   velmora->shell->activateWindow();  // the prompt takes the keyboard as the window opens
   velmora->shell->commandField().setFocus();
-  if (!launch.smoke) return QApplication::exec();
+  if (!launch.smoke) {
+    const int status = QApplication::exec();
+    return exitStatus(*velmora, status, /*ask=*/!terminated);
+  }
 
   QApplication::processEvents();
   const QPixmap frame = velmora->shell->grab();
@@ -91,5 +114,5 @@ int main(int argc, char** argv) {
                                          frame.save(QFile::decodeName(launch.screenshot->c_str())));
   std::printf("velmora --smoke: first frame %dx%d in %lld ms\n", frame.width(), frame.height(),
               static_cast<long long>(clock.elapsed()));
-  return drawn ? 0 : 1;
+  return exitStatus(*velmora, drawn ? 0 : 1, /*ask=*/false);
 }

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kFolderInUse = 2;
+constexpr int kUnsaved = 1;
 
 }  // namespace
 
@@ -32,8 +33,8 @@ int main(int argc, char** argv) {
   std::optional<velmora::FolderLock> lock;
   if (const auto& dir = options.dataDir) {
     lock = velmora::FolderLock::take(*dir);
-    if (lock->status() == velmora::FolderLock::Status::busy) {
-      std::cerr << "velmora-sim: " << velmora::folderInUseText(*dir) << "\n";
+    if (lock->refused()) {
+      std::cerr << "velmora-sim: " << lock->refusalText() << "\n";
       return kFolderInUse;
     }
   }
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     sim.handleLine(line);
     if (std::cin.rdbuf()->in_avail() <= 0) sim.endBatch();
   }
-  sim.finish();
+  if (const auto failed = sim.finish()) {
+    std::cerr << "velmora-sim: " << velmora::unsavedChangesText(sim.controller().store(), *failed)
+              << "\n";
+    return kUnsaved;
+  }
   return 0;
 }

@@ -154,9 +154,10 @@ void Sim::printLine(const LogLine& line) {
   out_ << '\n';
 }
 
-void Sim::finish() {
-  controller_->store().drain();
+std::optional<std::string> Sim::finish() {
+  std::optional<std::string> failed = controller_->finishSaving();
   out_.flush();
+  return failed;
 }
 
 }  // namespace velmora

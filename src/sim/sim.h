@@ -33,8 +33,9 @@ class Sim {
   // Ends a batch of input lines (all that could be read without waiting): the game is saved
   // when it changed, and the output is flushed.
   void endBatch();
-  // Ends the run once queued saves are written.
-  void finish();
+  // Ends the run once queued saves are written: why the last write failed (after its line in
+  // the log), or none.
+  std::optional<std::string> finish();
 
   GameController& controller() { return *controller_; }
 

@@ -25,6 +25,7 @@ using velmora::tty::Outcome;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFolderInUse = 2;
+constexpr int kUnsaved = 1;
 
 int quitPipe[2] = {-1, -1};
 
@@ -101,7 +102,11 @@ int run(const velmora::tty::TtyOptions& options) {
     }
   }
   velmora::tty::Terminal::restore();
-  controller.reset();  // finishes queued saves
+  if (const auto failed = controller->finishSaving()) {
+    std::cerr << "velmora-tty: " << velmora::unsavedChangesText(controller->store(), *failed)
+              << "\n";
+    return kUnsaved;
+  }
   return 0;
 }
 
@@ -117,8 +122,8 @@ int main(int argc, char** argv) {
   const velmora::tty::TtyOptions& options = *commandLine.options;
   const std::string folder = options.dataDir.value_or(velmora::supportDir(velmora::processEnv));
   const velmora::FolderLock lock = velmora::FolderLock::take(folder);
-  if (lock.status() == velmora::FolderLock::Status::busy) {
-    std::cerr << "velmora-tty: " << velmora::folderInUseText(folder) << "\n";
+  if (lock.refused()) {
+    std::cerr << "velmora-tty: " << lock.refusalText() << "\n";
     return kFolderInUse;
   }
   catchQuitSignals();

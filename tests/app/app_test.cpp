@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
@@ -26,9 +27,12 @@
 #include <QGuiApplication>
 #endif
 
+#include "../memory_file_system.h"
 #include "config/plants.h"
 #include "l10n/l10n.h"
+#include "l10n/messages.h"
 #include "platform/qt_services.h"
+#include "state/file_persist_store.h"
 #include "state/update_check.h"
 #include "ui/shell/app_shell.h"
 #include "ui/terminal/command_field.h"
@@ -38,6 +42,7 @@
 #include "ui/theme/text_stamp.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
+#include "unsaved_exit.h"
 
 namespace velmora::ui {
 namespace {
@@ -867,6 +872,87 @@ TEST(SaveFolder, ABusyFolderIsShownInAMessageBoxAndRefused) {
   EXPECT_EQ(shown.toStdString(),
             "the save folder " + dir.string() + " is in use by another Velmora; close it first");
   std::filesystem::remove_all(dir);
+}
+
+// Closing with the last write failing: the box asks in the game's language; "try again" saves
+// again (and asks again while that fails too), "quit without saving" goes with the reason, and
+// without a player to ask (a signal) one more try decides.
+TEST(UnsavedExit, TheBoxOffersTryAgainAndQuitWithoutSaving) {
+  using velmora::testing::MemoryFileSystem;
+  struct Case {
+    const char* name;
+    AppLang lang;
+    bool ask;
+    std::vector<QString> clicks;  // the button pressed in each box, in order
+    bool diskWorksAfterFirstBox;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"try again while it fails, then quit",
+       AppLang::en,
+       true,
+       {"Try again", "Try again", "Quit without saving"},
+       false,
+       false},
+      {"quit without saving", AppLang::en, true, {"Quit without saving"}, false, false},
+      {"in Polish, try again once the disk works",
+       AppLang::pl,
+       true,
+       {"Spróbuj ponownie"},
+       true,
+       true},
+      {"a signal: one more try, no box", AppLang::en, false, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto fs = std::make_shared<MemoryFileSystem>();
+    fs->refuse(MemoryFileSystem::Op::writeAtomic, std::errc::no_space_on_device);
+    ControllerDeps deps;
+    deps.store = std::make_unique<FilePersistStore>("/saves/velmora-state-v11.json", fs,
+                                                    [] { return std::int64_t{1'700'000'000'000}; });
+    deps.clock = [] { return std::int64_t{1'700'000'000'000}; };
+    deps.random = Random(1);
+    auto controller = GameController::boot(std::move(deps));
+    L10n::setLangSilently(c.lang);
+    controller->runCommand("buy grass");
+
+    std::vector<QString> texts;
+    std::size_t next = 0;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texts.push_back(box->text());
+      if (c.diskWorksAfterFirstBox) fs->allow(MemoryFileSystem::Op::writeAtomic);
+      for (QAbstractButton* button : box->buttons()) {
+        if (next < c.clicks.size() && button->text() == c.clicks[next]) {
+          ++next;
+          button->click();
+          return;
+        }
+      }
+      box->reject();  // no such button: the test fails below
+    });
+    clicker.start(10);
+    const auto unsaved = settleSavesBeforeExit(*controller, c.ask, nullptr);
+    clicker.stop();
+    EXPECT_EQ(next, c.clicks.size());
+    EXPECT_EQ(texts.size(), c.clicks.size());
+    EXPECT_EQ(unsaved.has_value(), !c.saved);
+    if (unsaved) {
+      EXPECT_EQ(*unsaved, std::make_error_code(std::errc::no_space_on_device).message());
+    }
+    if (!texts.empty()) {
+      const std::string first = texts.front().toStdString();
+      EXPECT_EQ(first, msg("exit_unsaved", {{"path", "/saves/velmora-state-v11.json"},
+                                            {"error", "No space left on device"}}));
+    }
+    if (c.saved) {
+      EXPECT_EQ(Json::parse(*fs->get("/saves/velmora-state-v11.json"))["game-state"]["credits"],
+                controller->state().credits);
+    }
+    L10n::setLangSilently(AppLang::en);
+  }
 }
 
 static_assert(!std::is_copy_constructible_v<QtHttpClient> &&

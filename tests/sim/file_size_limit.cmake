@@ -1,5 +1,6 @@
 # Runs velmora-sim under a file-size limit (ulimit -f) far below a save's size: every write must
-# end as a reported save failure, never as a death by SIGXFSZ, and leave no partial file.
+# end as a reported save failure, never as a death by SIGXFSZ, and leave no partial file; the run
+# then ends with status 1 and one line on standard error, since its last changes are not saved.
 set(dir ${WORK}/file-size-limit)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir}/save)
@@ -9,9 +10,14 @@ execute_process(
           ${SIM} ${dir}/save
   INPUT_FILE ${dir}/script
   OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
   RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 1)
   message(FATAL_ERROR "velmora-sim exited with ${status}; output:\n${out}")
+endif()
+set(exit_line "velmora-sim: the last changes could not be saved: ${dir}/save/velmora-state-v11.json — File too large\n")
+if(NOT err STREQUAL exit_line)
+  message(FATAL_ERROR "expected on standard error:\n${exit_line}got:\n${err}")
 endif()
 set(line "error\tsave failed: ${dir}/save/velmora-state-v11.json — File too large · progress is kept only in memory until saving works again\n")
 string(FIND "${out}" "${line}" first)

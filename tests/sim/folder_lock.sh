@@ -2,7 +2,8 @@
 # Usage: folder_lock.sh SIM WORK
 # Two velmora-sim runs on one save folder: while the first runs, a second exits with status 2
 # and one line on standard error, leaving the save alone; once the first is killed with SIGKILL,
-# the folder is free again.
+# the folder is free again. A lock that cannot be taken at all (its name is a folder) stops the
+# start the same way, with its own reason.
 set -u
 sim=$1
 work=$2/folder-lock
@@ -45,4 +46,16 @@ exec 3>&-
 echo "@lang" | "$sim" --data-dir "$save" --now 1700000000000 --seed 3 >"$work/third.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "after the kill a run exited with $status: $(cat "$work/third.out")"
+
+blocked=$work/blocked
+mkdir -p "$blocked/velmora.lock"
+echo "@lang" | "$sim" --data-dir "$blocked" --now 1700000000000 >"$work/blocked.out" \
+  2>"$work/blocked.err"
+status=$?
+[ "$status" -eq 2 ] || fail "a run on a lock that is a folder exited with $status"
+printf 'velmora-sim: the save folder %s cannot be locked (%s/velmora.lock: Is a directory); not starting, so that no two copies write one save\n' \
+  "$blocked" "$blocked" >"$work/expected.err"
+cmp -s "$work/blocked.err" "$work/expected.err" || fail "unexpected error: $(cat "$work/blocked.err")"
+[ ! -s "$work/blocked.out" ] || fail "the blocked run printed: $(cat "$work/blocked.out")"
+[ ! -e "$blocked/velmora-state-v11.json" ] || fail "the blocked run wrote a save"
 rm -rf "$work"

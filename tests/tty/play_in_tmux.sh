@@ -134,4 +134,24 @@ for signal in HUP TERM; do
   [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "SIG$signal: terminal modes after exit: $(flags)"
   grep -q '"plantId": "grass"' "$work/$signal"/velmora-state-*.json || fail "SIG$signal: the planting was not saved"
 done
+# A save that cannot be written (a file-size limit far below a save's size): Ctrl+C restores the
+# terminal, then one line on standard error says the last changes are lost, with status 1.
+rm -f "$work/before" "$work/after" "$work/status"
+tmux -L "$socket" kill-session -t game
+tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
+  "sh -c 'ulimit -f 2; TERM=xterm-256color \"$tty_bin\" --data-dir $work/full --seed 2 \
+   2> $work/stderr; echo \$? > $work/status; touch $work/after; sleep 60'"
+wait_for "pm ~/jobs \$"
+wait_for "save failed"
+type_line "plant grass 4"
+wait_for "planted 🌱 Grass @4"
+tmux -L "$socket" send-keys -t game C-c
+for _ in $(seq 50); do
+  [ -e "$work/after" ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/status" 2>/dev/null)" = "1" ] || fail "unsaved exit: status $(cat "$work/status" 2>/dev/null)"
+expected="velmora-tty: the last changes could not be saved: $work/full/velmora-state-v11.json — File too large"
+[ "$(cat "$work/stderr")" = "$expected" ] || fail "unsaved exit said: $(cat "$work/stderr")"
+[ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "unsaved exit: terminal modes after exit: $(flags)"
 echo "play_in_tmux: every step passed"

@@ -13,10 +13,12 @@ inline constexpr const char* kLockFileName = "velmora.lock";
 class FolderLock {
  public:
   enum class Status {
-    held,         // this process owns the folder until the lock is destroyed
-    busy,         // another open lock holds the folder
-    unavailable,  // no lock file could be made or locked (read-only folder, no flock): the
-                  // start goes on, and the store reports what it cannot write
+    held,      // this process owns the folder until the lock is destroyed
+    busy,      // another open lock holds the folder
+    failed,    // the folder is there but its lock file cannot be made or locked (the lock
+               // is a folder, no flock, a read-only folder): the start stops, because
+               // without the lock two copies could write one save
+    noFolder,  // the folder cannot be made: the game runs from memory, writing nothing
   };
 
   // Takes the lock on `folder` without waiting, creating the folder and the lock file when
@@ -31,18 +33,20 @@ class FolderLock {
   ~FolderLock();  // releases a held lock
 
   Status status() const { return status_; }
+  // True when the start must stop: the folder is busy or cannot be locked.
+  bool refused() const { return status_ == Status::busy || status_ == Status::failed; }
+  // The line a front end prints (after its own name and ": ") when the start is refused.
+  std::string refusalText() const;
   const std::string& folder() const { return folder_; }
 
  private:
-  FolderLock(std::string folder, Status status, int fd);
+  FolderLock(std::string folder, Status status, int fd, std::string reason = {});
   void release();
 
   std::string folder_;
   Status status_;
   int fd_;
+  std::string reason_;  // why a failed lock failed
 };
-
-// The line a front end prints when `folder` is busy (after its own name and ": ").
-std::string folderInUseText(const std::string& folder);
 
 }  // namespace velmora
