@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -44,6 +45,37 @@ TEST(AppLang, PlatformLanguageAndInitialResolution) {
   EXPECT_EQ(resolveInitialLang("pl_PL", "en"), AppLang::en);
   EXPECT_EQ(resolveInitialLang("en_US", "polski"), AppLang::pl);
   EXPECT_EQ(resolveInitialLang("pl", "zz"), AppLang::pl);
+}
+
+// One resolver for every front end: the first variable set wins, in POSIX order.
+TEST(AppLang, TheLanguageComesFromTheFirstVariableSet) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* code;
+  };
+  const Case cases[] = {
+      {{}, "en"},
+      {{{"LANG", "pl_PL.UTF-8"}}, "pl_PL.UTF-8"},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl_PL.UTF-8"},
+      {{{"LC_MESSAGES", "pl_PL"}, {"LC_ALL", "en_GB"}}, "en_GB"},
+      {{{"LC_ALL", "en_GB"}, {"LANGUAGE", "pl:en"}}, "pl"},
+      {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "pl_PL"}}, "pl_PL"},
+      {{{"LC_ALL", "C"}, {"LANG", "pl_PL"}}, "en"},
+      {{{"LC_ALL", "POSIX"}, {"LANG", "pl_PL"}}, "en"},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANG", "pl_PL"}}, "en"},
+  };
+  for (const Case& c : cases) {
+    const auto env = [&c](const std::string& name) -> std::optional<std::string> {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    EXPECT_EQ(resolveLanguage(env), c.code);
+  }
+  EXPECT_EQ(langFromPlatformLanguage(resolveLanguage([](const std::string& name) {
+              return name == "LC_MESSAGES" ? std::optional<std::string>("pl_PL.UTF-8")
+                                           : std::nullopt;
+            })),
+            AppLang::pl);
 }
 
 TEST(Tr, FillsPlaceholdersInTheCallersOrder) {

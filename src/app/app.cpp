@@ -1,10 +1,10 @@
 #include "app.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 
+#include "l10n/app_lang.h"
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
 #include "state/persist_store_io.h"
@@ -21,10 +21,6 @@ class LateWindowChannel final : public WindowChannel {
     if (target) target->invokeMethod(method, args);
   }
 };
-
-std::string platformLanguage() {
-  return QLocale::system().name().toStdString();  // such as "pl_PL"
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   ControllerDeps deps;
   deps.store = options.dataDir ? openPersistStoreIn(*options.dataDir, realFileSystem(), wallClockMs)
                                : openPersistStore();
-  deps.platformLang = platformLanguage();
+  deps.platformLang = resolveLanguage(processEnv);
   deps.window = channel;
   if (options.timer) deps.timer = std::make_shared<QtTickTimer>();
   if (options.updateCheck) deps.http = std::make_shared<QtHttpClient>();

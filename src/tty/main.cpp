@@ -11,6 +11,7 @@
 #include <exception>
 #include <iostream>
 
+#include "l10n/app_lang.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "state/file_persist_store.h"
@@ -55,7 +56,7 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
   deps.timer = std::move(timer);
   if (options.seed) deps.random = velmora::Random(*options.seed);
   deps.shiftHeld = [&shiftHeld] { return shiftHeld; };
-  if (const char* lang = std::getenv("LANG")) deps.platformLang = lang;
+  deps.platformLang = velmora::resolveLanguage(velmora::processEnv);
   return velmora::GameController::boot(std::move(deps));
 }
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "util/text.h"
 
 namespace velmora {
@@ -25,6 +29,23 @@ AppLang langFromPlatformLanguage(std::string_view code) {
   const auto cut = lowered.find_first_of("-_");
   if (cut != std::string::npos) lowered.resize(cut);
   return lowered == "pl" ? AppLang::pl : AppLang::en;
+}
+
+std::string resolveLanguage(const LangEnv& env) {
+#ifdef _WIN32
+  if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_POLISH) return "pl";
+  return "en";
+#else
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    std::optional<std::string> value = env(name);
+    if (!value || value->empty()) continue;
+    std::string code = value->substr(0, value->find(':'));  // "pl:en" lists in order
+    if (code.empty()) continue;
+    if (code == "C" || code == "POSIX" || code.rfind("C.", 0) == 0) return "en";
+    return code;
+  }
+  return "en";
+#endif
 }
 
 AppLang resolveInitialLang(std::string_view platformCode, std::optional<std::string_view> stored) {
