@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -134,6 +135,39 @@ TEST(WriteChain, ALatestOperationNeverReplacesOneThatStarted) {
   next.get();
   held.get();
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST(WriteChain, ACallerFarAheadOfTheWriterWaitsInsteadOfQueueingWithoutBound) {
+  constexpr std::size_t kLimit = WriteChain::kMaxQueued;
+  constexpr std::int64_t kHours = 1000;
+  WriteChain chain;
+  std::vector<std::size_t> seenByWriter;  // touched only by the writer thread until drain()
+  // The writer is held until the queue is full: the caller gets as far ahead as it can.
+  chain.enqueue([&chain] {
+    while (chain.queued() < kLimit) std::this_thread::yield();
+  });
+  std::size_t seenByCaller = 0;
+  for (std::int64_t hour = 0; hour < kHours; ++hour) {
+    // Saves of distinct hours: none replaces another, as when the clock outruns the disk.
+    chain.enqueueLatest([&chain, &seenByWriter] { seenByWriter.push_back(chain.queued()); }, hour);
+    seenByCaller = std::max(seenByCaller, chain.queued());
+  }
+  chain.drain();
+  EXPECT_LE(seenByCaller, kLimit);
+  ASSERT_EQ(seenByWriter.size(), static_cast<std::size_t>(kHours));  // every one still ran
+  EXPECT_LE(*std::max_element(seenByWriter.begin(), seenByWriter.end()), kLimit);
+}
+
+TEST(WriteChain, AnOperationThatQueuesOthersNeverWaitsForItself) {
+  WriteChain chain;
+  std::vector<int> ran;
+  chain.enqueue([&chain, &ran] {
+    for (int i = 0; i <= static_cast<int>(WriteChain::kMaxQueued); ++i) {
+      chain.enqueue([&ran, i] { ran.push_back(i); });
+    }
+  });
+  chain.drain();
+  EXPECT_EQ(ran.size(), WriteChain::kMaxQueued + 1);
 }
 
 TEST(WriteChain, DrainWithNothingQueuedReturns) {

@@ -164,6 +164,12 @@ void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
   readableBackups_.insert(path);  // the text of a game this store saved
   pruneBackups(*fs_, file_, path,
                [this, savedAt](const std::string& p) { return backupReads(p, savedAt); });
+  // Forgets the backups pruned away, so the set never outgrows the folder.
+  std::set<std::string> onDisk;
+  for (const Backup& backup : listBackups(*fs_, file_)) {
+    if (readableBackups_.count(backup.path)) onDisk.insert(backup.path);
+  }
+  readableBackups_ = std::move(onDisk);
 }
 
 bool FilePersistStore::backupReads(const std::string& path, std::int64_t now) {

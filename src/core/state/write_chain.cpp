@@ -26,8 +26,9 @@ std::shared_future<void> WriteChain::push(std::function<void()> operation,
                                           std::optional<std::int64_t> group) {
   std::shared_future<void> done;
   {
-    std::lock_guard lock(mutex_);
-    if (group && !queue_.empty() && queue_.back().group == group) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this, group] { return replacesLast(group) || hasRoom(); });
+    if (replacesLast(group)) {
       queue_.back().operation = std::move(operation);
       return queue_.back().future;
     }
@@ -39,6 +40,20 @@ std::shared_future<void> WriteChain::push(std::function<void()> operation,
   }
   wake_.notify_one();
   return done;
+}
+
+bool WriteChain::replacesLast(std::optional<std::int64_t> group) const {
+  return group && !queue_.empty() && queue_.back().group == group;
+}
+
+bool WriteChain::hasRoom() const {
+  // An operation that queues another must not wait for the writer, which is itself.
+  return queue_.size() < kMaxQueued || std::this_thread::get_id() == thread_.get_id();
+}
+
+std::size_t WriteChain::queued() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
 }
 
 void WriteChain::drain() {
@@ -55,6 +70,7 @@ void WriteChain::run() {
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
+    room_.notify_all();
     try {
       entry.operation();
       entry.done.set_value();
