@@ -94,7 +94,7 @@ std::string saveText(const std::string& pointer, const std::string& literal) {
 }
 
 // The ends of int64, whole numbers either side of 2^53 (past which doubles skip some), a double
-// beyond int64 and literals beyond any double.
+// beyond int64, literals beyond any double, and zero: no count, and the time no rule has set yet.
 const std::vector<std::string> kLiterals = {
     "9223372036854775807",
     "-9223372036854775808",
@@ -103,6 +103,7 @@ const std::vector<std::string> kLiterals = {
     "1e19",
     "1e999",
     "-1e999",
+    "0",
 };
 
 const std::vector<std::string> kMembers = {
@@ -124,6 +125,7 @@ const std::vector<std::string> kMembers = {
     "/kitchen/counter/customers/0/qty",
     "/kitchen/counter/customers/0/arrivedAt",
     "/kitchen/burners/0/startedAt",
+    "/kitchen/counter/nextAt",
     "/quest/progress",
     "/quest/need",
     "/quest/reward",
@@ -255,8 +257,7 @@ TEST(ExtremeSaves, EveryMemberAtEveryExtremeLoadsPlaysAndIsKept) {
   }
 }
 
-// ---- The rules at the extremes ----
-
+// A game dealt on each clock, with no save to start from, plays and is kept the same way.
 TEST(ExtremeTimes, ANewGameOnEveryClockPlaysAndIsKept) {
   for (const std::int64_t clock : kClocks) {
     SCOPED_TRACE("at " + std::to_string(clock));
@@ -268,6 +269,8 @@ TEST(ExtremeTimes, ANewGameOnEveryClockPlaysAndIsKept) {
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
+
+// ---- The rules at the extremes ----
 
 GameState withTimes(std::int64_t t) {
   GameState s = fixtureGame();
@@ -281,7 +284,7 @@ GameState withTimes(std::int64_t t) {
   return s;
 }
 
-// Every clock but the first millisecond lies after the times of the first int64 millisecond.
+// Times at the first int64 millisecond are past on every clock after it.
 TEST(ExtremeTimes, TimesFarInThePastHaveRunOut) {
   for (const std::int64_t now : {kNow, kInt64Max, std::int64_t{0}, kYearMinus1}) {
     SCOPED_TRACE("at " + std::to_string(now));
@@ -301,7 +304,7 @@ TEST(ExtremeTimes, TimesFarInThePastHaveRunOut) {
   }
 }
 
-// Every clock but the last millisecond lies before the times of the last int64 millisecond.
+// Times at the last int64 millisecond are still to come on every clock before it.
 TEST(ExtremeTimes, TimesFarInTheFutureHaveNotComeYet) {
   for (const std::int64_t now : {kNow, kInt64Min, std::int64_t{0}, kYearMinus1}) {
     SCOPED_TRACE("at " + std::to_string(now));

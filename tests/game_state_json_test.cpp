@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/default_state.h"
+#include "game/kitchen.h"
 #include "game/soil.h"
 #include "state/file_persist_store.h"
 #include "test_support.h"
@@ -476,7 +477,10 @@ TEST(GameStateJson, OutOfRangeNumbersReadAsTheClampOrTheDefault) {
   const Read shooUntil = [](const GameState& s) { return s.slots[3].shooUntil.value_or(-1); };
   const Read readyAt = [](const GameState& s) { return s.kitchen.burners[0]->readyAt; };
   const Read leavesAt = [](const GameState& s) { return s.kitchen.counter.customers[0].leavesAt; };
+  const Read qty = [](const GameState& s) { return s.kitchen.counter.customers[0].qty; };
+  const Read pay = [](const GameState& s) { return s.kitchen.counter.customers[0].pay; };
   const Read tier = [](const GameState& s) { return s.upgrades.get("cookskill"); };
+  const Read reward = [](const GameState& s) { return s.quest ? s.quest->reward : -1; };
   constexpr std::int64_t kRepCap = 1073741824;
   const struct {
     const char* pointer;
@@ -509,13 +513,58 @@ TEST(GameStateJson, OutOfRangeNumbersReadAsTheClampOrTheDefault) {
       {"/kitchen/burners/0/readyAt", "1e999", readyAt, kNow},
       {"/kitchen/counter/customers/0/leavesAt", "1e19", leavesAt, kInt64Max},
       {"/kitchen/counter/customers/0/leavesAt", "-1e999", leavesAt, kNow},
+      // A customer orders at least one dish and pays nothing below zero.
+      {"/kitchen/counter/customers/0/qty", "0", qty, 1},
+      {"/kitchen/counter/customers/0/qty", "-3", qty, 1},
+      {"/kitchen/counter/customers/0/qty", "-9223372036854775808", qty, 1},
+      {"/kitchen/counter/customers/0/qty", "-1e999", qty, 1},
+      {"/kitchen/counter/customers/0/qty", "9223372036854775807", qty, kInt64Max},
+      {"/kitchen/counter/customers/0/pay", "-50", pay, 0},
+      {"/kitchen/counter/customers/0/pay", "-9223372036854775808", pay, 0},
+      {"/kitchen/counter/customers/0/pay", "-1e19", pay, 0},
+      {"/kitchen/counter/customers/0/pay", "0", pay, 0},
+      {"/kitchen/counter/customers/0/pay", "1e19", pay, kInt64Max},
       {"/upgrades/cookskill", "1e19", tier, kInt64Max},
+      {"/quest/reward", "-50", reward, 0},
+      {"/quest/reward", "-9223372036854775808", reward, 0},
+      {"/quest/reward", "1e19", reward, kInt64Max},
   };
   for (const auto& c : cases) {
     const auto state = readWithLiteral(c.pointer, c.literal);
     ASSERT_TRUE(state) << c.pointer << " = " << c.literal;
     EXPECT_EQ(c.read(*state), c.expected) << c.pointer << " = " << c.literal;
     EXPECT_EQ(state->dug, 4) << "the rest of the game is read";
+  }
+}
+
+// A customer edited to order no dish or to pay below zero is served as any other: for a dish
+// from the pantry, never for money out of the balance.
+TEST(GameStateJson, AnEditedCustomerIsServedForADishAndNeverCharges) {
+  const struct {
+    Json qty;
+    Json pay;
+  } cases[] = {
+      {0, 10}, {-3, 10}, {1, -50}, {0, kInt64Min}, {"-1", "-50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("qty " + c.qty.dump() + ", pay " + c.pay.dump());
+    Json game = plotsOf(24);
+    game["credits"] = 100;
+    game["inventory"] = Json{{"stock", Json::object()}, {"pantry", Json{{"fodder", 3}}}};
+    Json customer = {{"recipeId", "fodder"},
+                     {"qty", c.qty},
+                     {"pay", c.pay},
+                     {"arrivedAt", kNow},
+                     {"leavesAt", kNow + 60000}};
+    game["kitchen"] = Json{{"counter", Json{{"customers", Json::array({customer})}}}};
+    auto state = parseState(game, kNow);
+    ASSERT_TRUE(state);
+    const auto served = serveCustomer(*state, 0, kNow);
+    ASSERT_TRUE(served.ok) << served.error.value_or("");
+    EXPECT_GE(served.extras.earned, 0);
+    EXPECT_EQ(state->credits, 100 + served.extras.earned);
+    EXPECT_EQ(state->inventory.pantry.get("fodder"), 2) << "one dish was taken";
+    EXPECT_TRUE(state->kitchen.counter.customers.empty());
   }
 }
 

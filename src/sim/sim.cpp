@@ -11,6 +11,7 @@
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
 #include "state/taps.h"
+#include "util/checked.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -81,10 +82,10 @@ void Sim::directive(std::string_view line) {
     out_ << "complete\t" << (result ? *result : "(none)") << "\n";
   } else if (name == "@advance" && number() && *number() >= 0) {
     store_->flush();  // the game as it was is saved at the time it was played
-    now_ += *number();
+    now_ = satAdd(now_, *number());
   } else if (name == "@tick" && (words.size() == 1 || (number() && *number() >= 0))) {
     for (std::int64_t i = 0, n = words.size() == 1 ? 1 : *number(); i < n; ++i) {
-      now_ += 1000;
+      now_ = satAdd(now_, 1000);  // the clock stops at its end rather than wrapping
       c.tick();
     }
   } else if (name == "@click" && number() && *number() >= 1) {

@@ -13,6 +13,7 @@
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "game/weather_forecast.h"
+#include "util/checked.h"
 
 namespace velmora {
 namespace {
@@ -66,9 +67,9 @@ GameState createDefaultState(std::int64_t now, Random& random) {
   state.slots = dealField(now, random);
   state.inventory = startingInventory();
   state.farmXp = 0;
-  state.kitchen.counter.nextAt = now + kFirstCustomerDelayMs;
-  state.weather =
-      WeatherState{.id = "clear", .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = {}};
+  state.kitchen.counter.nextAt = satAdd(now, kFirstCustomerDelayMs);
+  state.weather = WeatherState{
+      .id = "clear", .since = now, .nextAt = satAdd(now, kWeatherPeriodMs), .forecast = {}};
   state.lastPestCheck = now;
   state.lastActiveAt = now;
   hydrate(state, now, &random);

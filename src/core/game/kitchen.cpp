@@ -68,7 +68,7 @@ KitchenState& ensureKitchen(GameState& state, std::int64_t now) {
   const auto count = static_cast<std::size_t>(burnerCount(state));
   if (kitchen.burners.size() < count) kitchen.burners.resize(count);
   while (kitchen.burners.size() > count && !kitchen.burners.back()) kitchen.burners.pop_back();
-  if (kitchen.counter.nextAt == 0) kitchen.counter.nextAt = now + kFirstCustomerDelayMs;
+  if (kitchen.counter.nextAt == 0) kitchen.counter.nextAt = satAdd(now, kFirstCustomerDelayMs);
   return kitchen;
 }
 

@@ -46,7 +46,7 @@ RuleResult<CookStarted> startCook(GameState& state, std::string_view recipeId, s
   }
   *free = BurnerJob{.recipeId = std::string(recipe->id),
                     .startedAt = now,
-                    .readyAt = now + recipe->cookMs,
+                    .readyAt = satAdd(now, recipe->cookMs),
                     .notified = false,
                     .succeeded = std::nullopt};
   const auto slot = static_cast<std::int64_t>(free - burners.begin());

@@ -132,11 +132,11 @@ Customer _makeCustomer(const GameState& state, std::int64_t now, Random& random)
                   .qty = qty,
                   .pay = qty * recipePay(recipe),
                   .arrivedAt = now,
-                  .leavesAt = now + patience};
+                  .leavesAt = satAdd(now, patience)};
 }
 
 void _scheduleNextCustomer(GameState& state, std::int64_t now, Random& random) {
-  state.kitchen.counter.nextAt = now + kArrivalGapMs + random.nextInt(kArrivalSpreadMs);
+  state.kitchen.counter.nextAt = satAdd(now, kArrivalGapMs + random.nextInt(kArrivalSpreadMs));
 }
 
 std::optional<Customer> spawnCustomer(GameState& state, std::int64_t now, Random& random) {

@@ -82,7 +82,7 @@ ActionResult shooSlot(GameState& state, int index, std::int64_t now) {
     return ActionResult::failure(
         msg("shoo_already", {{"n", index + 1}, {"left", formatDur(left)}}));
   }
-  plot.shooUntil = now + kShooMs;
+  plot.shooUntil = satAdd(now, kShooMs);
   return ActionResult::success(
       msg("shooed", {{"n", index + 1}, {"dur", formatDur(static_cast<double>(kShooMs))}}));
 }

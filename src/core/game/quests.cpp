@@ -128,7 +128,7 @@ std::optional<QuestState> ensureQuest(GameState& state, std::int64_t now, Random
 
 void beginQuestCooldown(GameState& state, std::int64_t now) {
   state.quest.reset();
-  state.questReadyAt = now + kQuestPauseMs;
+  state.questReadyAt = satAdd(now, kQuestPauseMs);
 }
 
 std::string questLabelFor(std::string_view type, std::int64_t need,

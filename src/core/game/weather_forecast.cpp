@@ -39,8 +39,8 @@ std::string_view pickWeightedWeatherId(Random& random) {
 
 GameState& ensureMeta(GameState& state, std::int64_t now) {
   if (findWeather(state.weather.id) == nullptr) {
-    state.weather =
-        WeatherState{.id = "clear", .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = {}};
+    state.weather = WeatherState{
+        .id = "clear", .since = now, .nextAt = satAdd(now, kWeatherPeriodMs), .forecast = {}};
   }
   ensureFarmXp(state);
   return state;
@@ -94,8 +94,10 @@ WeatherRotateResult maybeRotateWeather(GameState& state, std::int64_t now, Rando
   const std::string oldId = state.weather.id;
   const std::string next = resolveWeatherRotation(state, random);
   std::vector<std::string> forecast = std::move(state.weather.forecast);
-  state.weather = WeatherState{
-      .id = next, .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = std::move(forecast)};
+  state.weather = WeatherState{.id = next,
+                               .since = now,
+                               .nextAt = satAdd(now, kWeatherPeriodMs),
+                               .forecast = std::move(forecast)};
 
   WeatherRotateResult result;
   if (next == "rain") result.lines = maybeBlessSoils(state, now, random);

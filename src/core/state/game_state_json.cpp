@@ -1,5 +1,6 @@
 #include "state/game_state_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -246,7 +247,7 @@ PlotSlot readPlot(const Json& p, std::int64_t now) {
 
 KitchenState readKitchen(const Json* k, std::int64_t now) {
   KitchenState kitchen;
-  kitchen.counter.nextAt = now + kFirstCustomerDelayMs;
+  kitchen.counter.nextAt = satAdd(now, kFirstCustomerDelayMs);
   if (!k || !k->is_object()) return kitchen;
   kitchen.burners.clear();
   if (const Json* burners = member(*k, "burners"); burners && burners->is_array()) {
@@ -270,9 +271,12 @@ KitchenState readKitchen(const Json* k, std::int64_t now) {
   if (kitchen.burners.empty()) kitchen.burners.resize(2);
   const Json* counter = member(*k, "counter");
   if (!counter || !counter->is_object()) return kitchen;
-  kitchen.counter.nextAt = intOr(*counter, "nextAt", now + kFirstCustomerDelayMs);
+  kitchen.counter.nextAt = intOr(*counter, "nextAt", satAdd(now, kFirstCustomerDelayMs));
   const Json* customers = member(*counter, "customers");
   if (!customers || !customers->is_array()) return kitchen;
+  // A customer orders at least one dish and pays nothing below zero, as the game always writes
+  // them: read as edited, a count of 0 would be served without a dish and a pay below zero would
+  // charge for serving.
   for (const Json& c : *customers) {
     if (!c.is_object()) continue;
     kitchen.counter.customers.push_back(Customer{
@@ -280,8 +284,8 @@ KitchenState readKitchen(const Json* k, std::int64_t now) {
         .face = textOr(c, "face", "🧑"),
         .name = textOr(c, "name", msg("customer_guest")),
         .recipeId = textForm(member(c, "recipeId")),
-        .qty = intOr(c, "qty", 1),
-        .pay = intOr(c, "pay", 0),
+        .qty = std::max<std::int64_t>(intOr(c, "qty", 1), 1),
+        .pay = std::max<std::int64_t>(intOr(c, "pay", 0), 0),
         .arrivedAt = intOr(c, "arrivedAt", now),
         .leavesAt = intOr(c, "leavesAt", now),
     });
@@ -291,11 +295,11 @@ KitchenState readKitchen(const Json* k, std::int64_t now) {
 
 WeatherState readWeather(const Json* w, std::int64_t now) {
   WeatherState weather{
-      .id = "clear", .since = now, .nextAt = now + kWeatherPeriodMs, .forecast = {}};
+      .id = "clear", .since = now, .nextAt = satAdd(now, kWeatherPeriodMs), .forecast = {}};
   if (!w || !w->is_object()) return weather;
   weather.id = textOr(*w, "id", "clear");
   weather.since = intOr(*w, "since", now);
-  weather.nextAt = intOr(*w, "nextAt", now + kWeatherPeriodMs);
+  weather.nextAt = intOr(*w, "nextAt", satAdd(now, kWeatherPeriodMs));
   if (const Json* forecast = member(*w, "forecast"); forecast && forecast->is_array()) {
     for (const Json& entry : *forecast) {
       std::string id = textForm(&entry);
@@ -305,6 +309,8 @@ WeatherState readWeather(const Json* w, std::int64_t now) {
   return weather;
 }
 
+// A reward below zero, which the game never writes, is read as none: completing a quest never
+// takes money.
 std::optional<QuestState> readQuest(const Json* q, std::int64_t now) {
   if (!q || !q->is_object()) return std::nullopt;
   const Json* plantId = member(*q, "plantId");
@@ -312,7 +318,7 @@ std::optional<QuestState> readQuest(const Json* q, std::int64_t now) {
       .type = textForm(member(*q, "type")),
       .plantId = present(plantId) ? std::optional<std::string>(textForm(plantId)) : std::nullopt,
       .need = intOr(*q, "need", 1),
-      .reward = intOr(*q, "reward", 0),
+      .reward = std::max<std::int64_t>(intOr(*q, "reward", 0), 0),
       .xpReward = intOr(*q, "xpReward", 0),
       .label = textOr(*q, "label", ""),
       .progress = intOr(*q, "progress", 0),
