@@ -153,7 +153,9 @@ TEST(Backups, ADamagedSaveLoadsTheNewestBackupThatReads) {
     EXPECT_EQ(s.controller->state().credits, c.credits);
     EXPECT_EQ(s.creditsIn(kFile), c.credits);  // the save on disk is whole again
     EXPECT_EQ(s.controller->store().loadedBackup().has_value(), c.from.has_value());
-    if (c.from) EXPECT_EQ(s.controller->store().loadedBackup()->seq, *c.from);
+    if (c.from) {
+      EXPECT_EQ(s.controller->store().loadedBackup()->seq, *c.from);
+    }
     for (const auto& [seq, text] : c.backups) {
       EXPECT_EQ(s.fs->get(backupPath(kFile, seq, kStart - 5 * kHour + seq)), text);
     }
