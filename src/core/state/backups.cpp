@@ -219,13 +219,20 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
     err << "restore: backup " << *number << " (" << chosen.path << ") cannot be read\n";
     return kUsageError;
   }
-  const bool hadSave = fs.read(saveFile, kMaxSaveBytes).status != FileRead::Status::missing;
+  const FileRead current = fs.read(saveFile, kMaxSaveBytes);
+  const bool hadSave = current.status != FileRead::Status::missing;
   const std::string kept = backupPath(saveFile, nextBackupSeq(backups), now);
   try {
     // The current save becomes the newest backup first, so restoring loses nothing.
     if (hadSave) {
       prepareBackupFolder(fs, saveFile);
-      fs.copy(saveFile, kept);
+      // Whole or not at all, even when the process dies midway; a save that cannot be read
+      // is copied byte for byte.
+      if (current.status == FileRead::Status::ok) {
+        fs.writeAtomic(kept, current.bytes);
+      } else {
+        fs.copy(saveFile, kept);
+      }
     }
     fs.writeAtomic(saveFile, bytes.bytes);
   } catch (const std::exception& error) {
