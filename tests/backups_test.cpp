@@ -51,6 +51,12 @@ struct Saves {
     controller = GameController::boot(std::move(deps));
     controller->store().drain();
   }
+  // Plays hour `hour` after kStart: one saved purchase, waited for.
+  void playHour(std::int64_t hour) {
+    now = kStart + hour * kHour;
+    controller->runCommand("buy grass");
+    controller->store().drain();
+  }
   // A backup written earlier: `seq` its place in the order of writing.
   std::string putBackup(std::int64_t seq, std::int64_t savedAt, const std::string& text) {
     fs->put(backupPath(kFile, seq, savedAt), text);
@@ -252,9 +258,7 @@ TEST(Backups, TheOrderOfWritingRanksBackupsWhateverTheClock) {
     s.fs->put(kFile, saveWith(100));
     s.boot();
     for (std::int64_t hour = 1; hour <= 3; ++hour) {
-      s.now = kStart + hour * kHour;
-      s.controller->runCommand("buy grass");
-      s.controller->store().drain();
+      s.playHour(hour);
       const std::vector<Backup> listed = listBackups(*s.fs, kFile);
       ASSERT_EQ(listed.size(), kBackupsKept);
       EXPECT_EQ(listed.front().seq, 8 + hour) << "the backup just written is the newest";
@@ -284,11 +288,7 @@ TEST(Backups, UnreadableBackupsArePrunedBeforeReadableOnes) {
   }
   s.fs->put(kFile, saveWith(100));
   s.boot();
-  for (std::int64_t hour = 1; hour <= 3; ++hour) {
-    s.now = kStart + hour * kHour;
-    s.controller->runCommand("buy grass");
-    s.controller->store().drain();
-  }
+  for (std::int64_t hour = 1; hour <= 3; ++hour) s.playHour(hour);
   for (const std::string& path : readable) EXPECT_TRUE(s.fs->get(path)) << path;
   for (const std::string& path : unreadable) EXPECT_FALSE(s.fs->get(path)) << path;
   EXPECT_EQ(listBackups(*s.fs, kFile).size(), kBackupsKept);
@@ -318,11 +318,7 @@ TEST(Backups, ABackupsFolderThatIsNoRealFolderTurnsBackupsOffWithOneLine) {
     for (const auto& [path, text] : others) s.fs->put(path, text);
     s.fs->put(kFile, saveWith(100));
     s.boot();
-    for (std::int64_t hour = 1; hour <= 10; ++hour) {
-      s.now = kStart + hour * kHour;
-      s.controller->runCommand("buy grass");
-      s.controller->store().drain();
-    }
+    for (std::int64_t hour = 1; hour <= 10; ++hour) s.playHour(hour);
     EXPECT_EQ(s.creditsIn(kFile), s.controller->state().credits) << "the save is written";
     for (const auto& [path, text] : others) EXPECT_EQ(s.fs->get(path), text) << path;
     EXPECT_EQ(s.fs->files().size(), others.size() + 1);

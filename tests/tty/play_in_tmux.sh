@@ -34,6 +34,13 @@ wait_for() {
   done
   fail "the screen never showed '$1'"
 }
+# wait_for_exit: the pane's shell has written $work/after, once the game ended (five seconds).
+wait_for_exit() {
+  for _ in $(seq 50); do
+    [ -s "$work/after" ] && return 0
+    sleep 0.1
+  done
+}
 type_line() {
   tmux -L "$socket" send-keys -t game -l "$1"
   tmux -L "$socket" send-keys -t game Enter
@@ -97,10 +104,7 @@ screen | tail -1 | grep -q "^ pm ~/jobs \\$" || fail "no prompt on the last row 
 screen | grep -qF "bought 🥕 Carrot" || fail "the log lost its lines at 80 x 24"
 
 tmux -L "$socket" send-keys -t game C-c
-for _ in $(seq 50); do
-  [ -s "$work/after" ] && break
-  sleep 0.1
-done
+wait_for_exit
 [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "velmora-tty exited $(cat "$work/status" 2>/dev/null)"
 cmp -s "$work/before" "$work/after" || fail "the terminal settings changed: $(cat "$work/after")"
 [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "terminal modes after exit: $(flags)"
@@ -125,10 +129,7 @@ for signal in HUP TERM; do
   wait_for "planted 🌱 Grass @4"
   shell_pid="$(tmux -L "$socket" display-message -p -t game '#{pane_pid}')"
   kill -"$signal" "$(pgrep -P "$shell_pid" -x velmora-tty)"
-  for _ in $(seq 50); do
-    [ -s "$work/after" ] && break
-    sleep 0.1
-  done
+  wait_for_exit
   [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "SIG$signal: exit status $(cat "$work/status" 2>/dev/null)"
   cmp -s "$work/before" "$work/after" || fail "SIG$signal: the terminal settings changed"
   [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "SIG$signal: terminal modes after exit: $(flags)"
@@ -140,16 +141,13 @@ rm -f "$work/before" "$work/after" "$work/status"
 tmux -L "$socket" kill-session -t game
 tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
   "sh -c 'ulimit -f 2; TERM=xterm-256color \"$tty_bin\" --data-dir $work/full --seed 2 \
-   2> $work/stderr; echo \$? > $work/status; touch $work/after; sleep 60'"
+   2> $work/stderr; echo \$? > $work/status; echo done > $work/after; sleep 60'"
 wait_for "pm ~/jobs \$"
 wait_for "save failed"
 type_line "plant grass 4"
 wait_for "planted 🌱 Grass @4"
 tmux -L "$socket" send-keys -t game C-c
-for _ in $(seq 50); do
-  [ -e "$work/after" ] && break
-  sleep 0.1
-done
+wait_for_exit
 [ "$(cat "$work/status" 2>/dev/null)" = "1" ] || fail "unsaved exit: status $(cat "$work/status" 2>/dev/null)"
 expected="velmora-tty: the last changes could not be saved: $work/full/velmora-state-v11.json — File too large"
 [ "$(cat "$work/stderr")" = "$expected" ] || fail "unsaved exit said: $(cat "$work/stderr")"
