@@ -4,23 +4,19 @@
 
 #include "booted_game.h"
 #include "config/recipes.h"
+#include "panel_items.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
+using velmora::testing::itemsOf;
 using velmora::testing::plainGame;
 using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
-std::vector<const PanelRow*> rows(const PanelView& view) {
-  std::vector<const PanelRow*> out;
-  for (const PanelItem& item : view.items) {
-    if (item.kind == PanelItemKind::row) out.push_back(&item.row);
-  }
-  return out;
-}
+std::vector<const PanelRow*> rows(const PanelView& view) { return itemsOf<PanelRow>(view); }
 
 const PanelRow& rowTitled(const PanelView& view, std::string_view title) {
   for (const PanelRow* row : rows(view)) {
@@ -34,16 +30,15 @@ TEST(InventoryPanel, FreshGameShowsBalanceQuestWaitAndTheEmptyNote) {
   state.questReadyAt = kNow + 90'000;
   const PanelView view = buildInventoryPanel(state, kNow);
   ASSERT_EQ(view.items.size(), 3u);
-  EXPECT_EQ(view.items[0].row.title, "balance · lv 1");
-  EXPECT_EQ(view.items[0].row.value, "28$");
-  EXPECT_EQ(view.items[1].row.title, "next quest");
-  EXPECT_EQ(view.items[1].row.meta, "1m30s");
-  EXPECT_EQ(view.items[1].row.value, "");
-  EXPECT_EQ(view.items[2].kind, PanelItemKind::empty);
-  EXPECT_EQ(view.items[2].text, "empty — shop · tools · kitchen");
+  EXPECT_EQ(std::get<PanelRow>(view.items[0]).title, "balance · lv 1");
+  EXPECT_EQ(std::get<PanelRow>(view.items[0]).value, "28$");
+  EXPECT_EQ(std::get<PanelRow>(view.items[1]).title, "next quest");
+  EXPECT_EQ(std::get<PanelRow>(view.items[1]).meta, "1m30s");
+  EXPECT_EQ(std::get<PanelRow>(view.items[1]).value, "");
+  EXPECT_EQ(std::get<PanelNote>(view.items[2]).text, "empty — shop · tools · kitchen");
   // The wait counts down and never goes below zero.
-  EXPECT_EQ(buildInventoryPanel(state, kNow + 60'000).items[1].row.meta, "30s");
-  EXPECT_EQ(buildInventoryPanel(state, kNow + 600'000).items[1].row.meta, "0s");
+  EXPECT_EQ(std::get<PanelRow>(buildInventoryPanel(state, kNow + 60'000).items[1]).meta, "30s");
+  EXPECT_EQ(std::get<PanelRow>(buildInventoryPanel(state, kNow + 600'000).items[1]).meta, "0s");
 }
 
 TEST(InventoryPanel, ActiveQuestShowsProgressAndReward) {
@@ -68,9 +63,7 @@ TEST(InventoryPanel, SectionsToolsInIdOrderUpgradesAndDishPay) {
   state.inventory.pantry.set(recipe.id, 2);
   const PanelView view = buildInventoryPanel(state, kNow);
   std::vector<std::string> sections;
-  for (const PanelItem& item : view.items) {
-    if (item.kind == PanelItemKind::section) sections.push_back(item.text);
-  }
+  for (const PanelSection* section : itemsOf<PanelSection>(view)) sections.push_back(section->text);
   EXPECT_EQ(sections,
             (std::vector<std::string>{"PLANTS — PLANT OR SELL", "TOOLS — USE OR SCRAP IN TOOLS TAB",
                                       "UPGRADES — PERMANENT · OPEN TOOLS → UPGRADES",

@@ -3,27 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "booted_game.h"
+#include "panel_items.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
+using velmora::testing::itemsOf;
 using velmora::testing::plainGame;
 using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
-std::vector<const PanelItem*> itemsOf(const PanelView& view, PanelItemKind kind) {
-  std::vector<const PanelItem*> out;
-  for (const PanelItem& item : view.items) {
-    if (item.kind == kind) out.push_back(&item);
-  }
-  return out;
-}
-
 const PanelRow& recipeRow(const PanelView& view, std::string_view title) {
-  for (const PanelItem* item : itemsOf(view, PanelItemKind::row)) {
-    if (item->row.title == title) return item->row;
+  for (const PanelRow* row : itemsOf<PanelRow>(view)) {
+    if (row->title == title) return *row;
   }
   throw std::runtime_error("no recipe row " + std::string(title));
 }
@@ -65,42 +59,52 @@ TEST(KitchenCook, BurnersByStateAndWhichOnesClaim) {
                            job(kNow - 50'000, kNow - 5'000, false)};
   const PanelView view = buildKitchenPanel(state, KitchenMode::cook, kNow);
   EXPECT_EQ(view.subtab, "cook");
-  const auto burners = itemsOf(view, PanelItemKind::burner);
+  const auto burners = itemsOf<BurnerRow>(view);
   ASSERT_EQ(burners.size(), 4u);
   struct Case {
     BurnerState state;
     std::string status;
     std::optional<double> bar;
+    std::vector<palette::GradientStop> barColors;
     Tap tap;
   };
   const Case cases[] = {
-      {BurnerState::idle, "idle", std::nullopt, Tap{}},
-      {BurnerState::cooking, "30s", 0.25, Tap{}},
-      {BurnerState::ready, "READY · click claim", 1.0, commandTap("claim 3")},
-      {BurnerState::burned, "BURNED · click to toss", 1.0, commandTap("claim 4")},
+      {BurnerState::idle, "idle", std::nullopt, {}, Tap{}},
+      {BurnerState::cooking, "30s", 0.25, {{0, palette::warning}, {1, palette::primary}}, Tap{}},
+      {BurnerState::ready,
+       "READY · click claim",
+       1.0,
+       {{0, palette::primary}},
+       commandTap("claim 3")},
+      {BurnerState::burned,
+       "BURNED · click to toss",
+       1.0,
+       {{0, palette::error}},
+       commandTap("claim 4")},
   };
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i + 1);
-    const BurnerRow& b = burners[i]->burner;
+    const BurnerRow& b = *burners[i];
     EXPECT_EQ(b.state, cases[i].state);
     EXPECT_EQ(b.status, cases[i].status);
     EXPECT_EQ(b.bar, cases[i].bar);
+    EXPECT_EQ(b.barColors, cases[i].barColors);
     EXPECT_EQ(b.tap, cases[i].tap);
   }
-  EXPECT_EQ(burners[3]->burner.dish, "🥣 Field fodder");
-  EXPECT_EQ(burners[3]->burner.accent, 0xFFFF7B72u);
-  EXPECT_EQ(burners[1]->burner.borderOpacity, 0.22);
-  EXPECT_EQ(view.items[1].text, "BURNERS · 4 · COOK 50%");
+  EXPECT_EQ(burners[3]->dish, "🥣 Field fodder");
+  EXPECT_EQ(burners[3]->accent, 0xFFFF7B72u);
+  EXPECT_EQ(burners[1]->borderOpacity, 0.22);
+  EXPECT_EQ(std::get<PanelSection>(view.items[1]).text, "BURNERS · 4 · COOK 50%");
 }
 
 TEST(KitchenCounter, EmptyStageShowsTheQuietBell) {
   const PanelView view = buildKitchenPanel(plainGame(kNow), KitchenMode::counter, kNow);
   EXPECT_EQ(view.subtab, "counter");
-  const auto stage = itemsOf(view, PanelItemKind::stage);
+  const auto stage = itemsOf<CounterStage>(view);
   ASSERT_EQ(stage.size(), 1u);
-  EXPECT_EQ(stage[0]->stage.emptyText, "bell quiet · a customer will wander in…");
-  EXPECT_TRUE(stage[0]->stage.cards.empty());
-  EXPECT_EQ(itemsOf(view, PanelItemKind::empty).back()->text,
+  EXPECT_EQ(stage[0]->emptyText, "bell quiet · a customer will wander in…");
+  EXPECT_TRUE(stage[0]->cards.empty());
+  EXPECT_EQ(itemsOf<PanelNote>(view).back()->text,
             "no finished dishes — claim burners on cook tab");
 }
 
@@ -122,7 +126,7 @@ TEST(KitchenCounter, CardLooksStatusesAndWantedChips) {
   state.inventory.pantry.set("fodder", 2);
   state.inventory.pantry.set("carrot_juice", 1);
   const PanelView view = buildKitchenPanel(state, KitchenMode::counter, kNow);
-  const std::vector<CustomerCard>& cards = itemsOf(view, PanelItemKind::stage)[0]->stage.cards;
+  const std::vector<CustomerCard>& cards = itemsOf<CounterStage>(view)[0]->cards;
   ASSERT_EQ(cards.size(), 4u);
   EXPECT_EQ(cards[0].look, CardLook::ready);
   EXPECT_EQ(cards[0].order, "Field fodder ×2");
@@ -135,10 +139,14 @@ TEST(KitchenCounter, CardLooksStatusesAndWantedChips) {
   EXPECT_EQ(cards[3].dishEmoji, "?");
   EXPECT_EQ(cards[3].order, "no_such_dish");
   EXPECT_EQ(cards[1].tap, commandTap("serve 2"));
-  const auto chips = itemsOf(view, PanelItemKind::chips);
+  // Patience runs green → yellow → red along what is left of it, on every card.
+  const std::vector<palette::GradientStop> patience = {
+      {0, palette::primary}, {0.5, palette::warning}, {1, palette::error}};
+  for (const CustomerCard& card : cards) EXPECT_EQ(card.patienceColors, patience);
+  const auto chips = itemsOf<PantryChips>(view);
   ASSERT_EQ(chips.size(), 1u);
   EXPECT_EQ(chips[0]->chips, (std::vector<PantryChip>{{"🧃 ×1", false}, {"🥣 ×2", true}}));
-  EXPECT_EQ(itemsOf(view, PanelItemKind::empty)[0]->text,
+  EXPECT_EQ(itemsOf<PanelNote>(view)[0]->text,
             "counter 4/2 · rep 0 · cook what they want · tips for fast service");
 }
 

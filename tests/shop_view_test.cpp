@@ -4,28 +4,28 @@
 
 #include "booted_game.h"
 #include "config/upgrades.h"
+#include "panel_items.h"
 #include "test_support.h"
 
 namespace velmora {
 namespace {
 
+using velmora::testing::itemsOf;
 using velmora::testing::plainGame;
 using Booted = velmora::testing::BootedGame;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
 const PanelRow& rowTitled(const PanelView& view, std::string_view title) {
-  for (const PanelItem& item : view.items) {
-    if (item.kind == PanelItemKind::row && item.row.title == title) return item.row;
+  for (const PanelRow* row : itemsOf<PanelRow>(view)) {
+    if (row->title == title) return *row;
   }
   throw std::runtime_error("no row " + std::string(title));
 }
 
 std::vector<std::string> notes(const PanelView& view) {
   std::vector<std::string> out;
-  for (const PanelItem& item : view.items) {
-    if (item.kind == PanelItemKind::empty) out.push_back(item.text);
-  }
+  for (const PanelNote* note : itemsOf<PanelNote>(view)) out.push_back(note->text);
   return out;
 }
 
@@ -88,9 +88,9 @@ TEST(ShopPanels, EmptySellListsAndTheScrapWarningFirst) {
   state.inventory.items.set("pesticide", 2);
   const PanelView tools = buildToolsPanel(state, ToolsMode::sell);
   ASSERT_GE(tools.items.size(), 3u);
-  EXPECT_EQ(tools.items[1].text, "scrap sell — terrible rates, last resort");
-  EXPECT_EQ(tools.items[2].row.title, "Pesticide");
-  EXPECT_EQ(tools.items[2].row.tip,
+  EXPECT_EQ(std::get<PanelNote>(tools.items[1]).text, "scrap sell — terrible rates, last resort");
+  EXPECT_EQ(std::get<PanelRow>(tools.items[2]).title, "Pesticide");
+  EXPECT_EQ(std::get<PanelRow>(tools.items[2]).tip,
             "scrap 1$ ea (bought @9$)\nclick: sell 1 · shift+click: sell all");
 }
 

@@ -6,6 +6,7 @@
 #include "tty/colors.h"
 #include "tty/frame_writer.h"
 #include "tty/glyphs.h"
+#include "tty/render.h"
 #include "tty/tty_app.h"
 
 namespace velmora::tty {
@@ -255,6 +256,37 @@ TEST(TtyScreen, OnlyChangedRowsAreSent) {
   EXPECT_NE(update.find("one more"), std::string::npos);
   EXPECT_EQ(update.find(cursorTo(0, 0)), std::string::npos);  // the title did not change
   EXPECT_EQ(update.find(cursorTo(0, 1)), std::string::npos);
+}
+
+// Bars take their colours from the model: a card's patience and a burner's progress are drawn
+// in the colours the view gives, whatever they are.
+TEST(TtyScreen, BarsAreDrawnInTheModelsColours) {
+  constexpr std::uint32_t kTeal = 0xFF11AA99;
+  constexpr std::uint32_t kPlum = 0xFF883366;
+  CustomerCard card{.name = "Wren", .order = "Tea", .pay = "+3$", .status = "wait"};
+  card.patience = 1.0;
+  card.patienceColors = {{0, kTeal}, {1, kPlum}};
+  BurnerRow burner{.state = BurnerState::cooking, .dish = "🍵 Tea", .status = "9s"};
+  burner.bar = 1.0;
+  burner.barColors = {{0, kPlum}};
+  const PanelView view{View::kitchen, "cook", {CounterStage{"", {card}}, burner}};
+  Grid grid(60, 4);
+  std::vector<Hit> hits;
+  drawPanel(grid, {0, 0, 60, 4}, view, 0, hits);
+  const auto barColours = [&](int y) {
+    std::vector<std::uint32_t> out;
+    for (int x = 0; x < grid.cols(); ++x) {
+      if (grid.at(x, y).text == "━") out.push_back(grid.at(x, y).style.fg);
+    }
+    return out;
+  };
+  const std::vector<std::uint32_t> patience = barColours(0);
+  ASSERT_FALSE(patience.empty());
+  EXPECT_EQ(patience.front(), kTeal);
+  EXPECT_EQ(patience.back(), kPlum);
+  const std::vector<std::uint32_t> progress = barColours(1);
+  ASSERT_FALSE(progress.empty());
+  for (std::uint32_t colour : progress) EXPECT_EQ(colour, kPlum);
 }
 
 }  // namespace

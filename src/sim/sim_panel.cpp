@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <variant>
 
 #include "util/numbers.h"
 #include "views/garden_view.h"
-#include "views/inventory_view.h"
-#include "views/kitchen_view.h"
-#include "views/shop_view.h"
+#include "views/side_panel.h"
 
 namespace velmora {
 namespace {
@@ -84,14 +83,8 @@ void printGarden(std::ostream& out, const GardenView& view) {
 // The view body shows the garden for the garden tab.
 bool gardenShown(const GameController& c) { return c.ui().view == View::garden; }
 
-// The panel of the tab shown; none for the garden and for panels not built yet.
 std::optional<PanelView> panelNow(GameController& c) {
-  const std::int64_t now = c.context().clock();
-  if (c.ui().view == View::inv) return buildInventoryPanel(c.state(), now);
-  if (c.ui().view == View::kitchen) return buildKitchenPanel(c.state(), c.ui().kitchenMode, now);
-  if (c.ui().view == View::shop) return buildShopPanel(c.state(), c.ui().shopMode);
-  if (c.ui().view == View::tools) return buildToolsPanel(c.state(), c.ui().toolsMode);
-  return std::nullopt;
+  return buildPanel(c.state(), c.ui(), c.context().clock());
 }
 
 std::string hex(std::uint32_t argb) {
@@ -102,42 +95,33 @@ std::string hex(std::uint32_t argb) {
 
 void printItems(std::ostream& out, const PanelView& panel) {
   int rowNumber = 0;
-  for (const PanelItem& item : panel.items) {
-    switch (item.kind) {
-      case PanelItemKind::section:
-        out << "section\t" << escapeBreaks(item.text) << "\n";
-        break;
-      case PanelItemKind::empty:
-        out << "empty\t" << escapeBreaks(item.text) << "\n";
-        break;
-      case PanelItemKind::subtabs:
-        for (const PanelSubtab& tab : item.subtabs) {
+  const auto print = Overloaded{
+      [&](const PanelSection& s) { out << "section\t" << escapeBreaks(s.text) << "\n"; },
+      [&](const PanelNote& n) { out << "empty\t" << escapeBreaks(n.text) << "\n"; },
+      [&](const PanelSubtabs& bar) {
+        for (const PanelSubtab& tab : bar.tabs) {
           out << "subtab\t" << tab.id << "\t" << escapeBreaks(tab.label) << "\t"
               << (tab.on ? "on" : "off") << "\n";
         }
-        break;
-      case PanelItemKind::burner: {
-        const BurnerRow& b = item.burner;
+      },
+      [&](const BurnerRow& b) {
         out << "burner\t" << b.number << "\t" << burnerStateName(b.state) << "\t" << b.dish << "\t"
             << b.status << "\t" << percent(b.bar) << "\n";
-        break;
-      }
-      case PanelItemKind::stage:
-        if (item.stage.cards.empty())
-          out << "stage\t" << escapeBreaks(item.stage.emptyText) << "\n";
-        for (const CustomerCard& c : item.stage.cards) {
+      },
+      [&](const CounterStage& stage) {
+        if (stage.cards.empty()) out << "stage\t" << escapeBreaks(stage.emptyText) << "\n";
+        for (const CustomerCard& c : stage.cards) {
           out << "card\t" << c.number << "\t" << c.face << "\t" << escapeBreaks(c.name) << "\t"
               << c.dishEmoji << " " << c.order << "\t" << c.pay << "\t" << c.status << "\t"
               << cardLookName(c.look) << "\t" << percent(c.patience) << "\n";
         }
-        break;
-      case PanelItemKind::chips:
-        for (const PantryChip& chip : item.chips) {
+      },
+      [&](const PantryChips& chips) {
+        for (const PantryChip& chip : chips.chips) {
           out << "chip\t" << chip.text << "\t" << (chip.wanted ? "wanted" : "other") << "\n";
         }
-        break;
-      case PanelItemKind::row: {
-        const PanelRow& r = item.row;
+      },
+      [&](const PanelRow& r) {
         out << "row\t" << ++rowNumber << "\t" << r.icon << "\t" << escapeBreaks(r.title) << "\t"
             << escapeBreaks(r.meta.value_or("")) << "\t" << escapeBreaks(r.value) << "\t"
             << hex(r.valueColor) << "\t"
@@ -145,36 +129,26 @@ void printItems(std::ostream& out, const PanelView& panel) {
                 : r.muted ? "muted"
                           : "normal")
             << "\t" << escapeBreaks(r.tip) << "\n";
-        break;
-      }
-    }
-  }
+      },
+  };
+  for (const PanelItem& item : panel.items) std::visit(print, item);
 }
 
 std::optional<Tap> panelTarget(const PanelView& panel, std::span<const std::string> words) {
   if (words.size() < 2) return std::nullopt;
-  if (words[0] == "row") {
-    const std::optional<std::int64_t> k = parseWholeNumber(words[1]);
-    std::int64_t n = 0;
-    for (const PanelItem& item : panel.items) {
-      if (item.kind == PanelItemKind::row && k && ++n == *k) return item.row.tap;
-    }
-  } else if (words[0] == "burner" || words[0] == "card") {
-    const std::optional<std::int64_t> n = parseWholeNumber(words[1]);
-    for (const PanelItem& item : panel.items) {
-      if (words[0] == "burner" && item.kind == PanelItemKind::burner && n &&
-          item.burner.number == *n) {
-        return item.burner.tap;
-      }
-      if (words[0] == "card" && item.kind == PanelItemKind::stage && n && *n >= 1 &&
-          *n <= static_cast<std::int64_t>(item.stage.cards.size())) {
-        return item.stage.cards[*n - 1].tap;
-      }
-    }
-  } else if (words[0] == "subtab") {
-    for (const PanelItem& item : panel.items) {
-      for (const PanelSubtab& tab : item.subtabs) {
-        if (tab.id == words[1]) return tab.tap;
+  const std::optional<std::int64_t> n = parseWholeNumber(words[1]);
+  std::int64_t rows = 0;
+  for (const PanelItem& item : panel.items) {
+    if (const auto* row = std::get_if<PanelRow>(&item)) {
+      if (words[0] == "row" && n && ++rows == *n) return row->tap;
+    } else if (const auto* burner = std::get_if<BurnerRow>(&item)) {
+      if (words[0] == "burner" && n && burner->number == *n) return burner->tap;
+    } else if (const auto* stage = std::get_if<CounterStage>(&item)) {
+      if (words[0] == "card" && n && *n >= 1 && *n <= std::ssize(stage->cards))
+        return stage->cards[static_cast<std::size_t>(*n - 1)].tap;
+    } else if (const auto* bar = std::get_if<PanelSubtabs>(&item)) {
+      for (const PanelSubtab& tab : bar->tabs) {
+        if (words[0] == "subtab" && tab.id == words[1]) return tab.tap;
       }
     }
   }

@@ -178,7 +178,7 @@ void drawLog(Grid& grid, const Rect& header, const Rect& area, const std::vector
 
 int drawPrompt(Grid& grid, const Rect& area, const std::u32string& text, std::size_t caret,
                const std::string& hint) {
-  grid.fill(area, blend(0xB30A0C0F, palette::background));
+  grid.fill(area, blend(palette::faded(palette::well, 0.7), palette::background));
   int x = area.x + 1;
   x += grid.put(x, area.y, "pm", {palette::primary}) + 1;
   x += grid.put(x, area.y, "~/jobs", {palette::secondary}) + 1;

@@ -63,16 +63,6 @@ ColorDepth detectColorDepth(std::string_view colorterm, int terminfoColors) {
   return terminfoColors >= 256 ? ColorDepth::xterm256 : ColorDepth::ansi8;
 }
 
-std::uint32_t blend(std::uint32_t top, std::uint32_t under, double opacity) {
-  const double a = ((top >> 24) & 0xFF) / 255.0 * opacity;
-  const Rgb t = rgbOf(top);
-  const Rgb u = rgbOf(under);
-  const auto mix = [a](int x, int y) {
-    return static_cast<std::uint32_t>(std::lround(x * a + y * (1 - a)));
-  };
-  return 0xFF000000u | (mix(t.r, u.r) << 16) | (mix(t.g, u.g) << 8) | mix(t.b, u.b);
-}
-
 int nearest256(std::uint32_t c) {
   const Rgb rgb = rgbOf(c);
   const int r = nearestLevel(rgb.r);

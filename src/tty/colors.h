@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "views/palette.h"
+
 namespace velmora::tty {
 
 enum class ColorDepth { ansi8, xterm256, truecolor };
@@ -15,8 +17,7 @@ enum class ColorDepth { ansi8, xterm256, truecolor };
 // terminal description has at least 256 colours, else 8.
 ColorDepth detectColorDepth(std::string_view colorterm, int terminfoColors);
 
-// `top` at `opacity` (times its own alpha) over the opaque `under`; the result is opaque.
-std::uint32_t blend(std::uint32_t top, std::uint32_t under, double opacity = 1.0);
+using palette::blend;
 
 // The nearest xterm colour 16..255 (the 6×6×6 cube and the grey ramp).
 int nearest256(std::uint32_t rgb);

@@ -19,10 +19,10 @@ int gridWidth(int cols) { return kGridColumns * cellWidth(cols) + (kGridColumns 
 // The cell's box colour: its gradient's top colour, tinted by its border (green when ready,
 // red with pests, the soil's own hue otherwise) so that the state reads without a border.
 std::uint32_t cellBackground(const GardenCell& cell) {
-  std::uint32_t bg = blend(cell.decor.top, palette::pane);
+  std::uint32_t bg = blend(cell.decor.top, kPane);
   bg = blend(cell.decor.border, bg, cell.decor.borderOpacity * 0.3);
-  if (cell.decor.glow == CellGlow::blessed) bg = blend(0xFFF2CC60, bg, 0.12);
-  if (cell.decor.glow == CellGlow::exhausted) bg = blend(0xFF502828, bg, 0.25);
+  if (cell.decor.glow == CellGlow::blessed) bg = blend(palette::warning, bg, 0.12);
+  if (cell.decor.glow == CellGlow::exhausted) bg = blend(palette::soot, bg, 0.25);
   return bg;
 }
 
@@ -51,9 +51,9 @@ void drawCell(Grid& grid, const Rect& box, const GardenCell& cell) {
   }
   const int signWidth = textWidth(cell.sign) + (cell.shooHand ? 2 : 0);
   const int signX = box.x + std::max(2, (box.w - signWidth) / 2 + 1);
-  const int written = grid.put(signX, box.y, cell.sign, {0xFFFFFFFF}, box.x + box.w - signX);
+  const int written = grid.put(signX, box.y, cell.sign, {palette::white}, box.x + box.w - signX);
   if (cell.shooHand)
-    grid.put(signX + written, box.y, "✋", {0xFFFFFFFF}, box.x + box.w - signX - written);
+    grid.put(signX + written, box.y, "✋", {palette::white}, box.x + box.w - signX - written);
   if (!cell.meta.empty()) drawCentred(grid, box, box.y + 1, cell.meta, {cell.metaColor});
   if (cell.bar) drawBar(grid, box.x, box.y + 2, box.w, *cell.bar, cell.barColor);
 }
@@ -70,12 +70,12 @@ void drawRail(Grid& grid, const Rect& area, const StockRail& rail, int scroll,
   for (int k = 0; k < shown && scroll + k < count; ++k) {
     const RailEntry& entry = rail.entries[static_cast<std::size_t>(scroll + k)];
     const Rect box{area.x, area.y + 1 + k, area.w, 1};
-    grid.fill(box, entry.selected ? blend(palette::primary, palette::pane, 0.16)
-                                  : blend(0xB30A0C0F, palette::pane));
+    grid.fill(box, entry.selected ? blend(palette::primary, kPane, 0.16)
+                                  : blend(palette::faded(palette::well, 0.7), kPane));
     const std::string qty = "×" + std::to_string(entry.qty);
     const int qtyWidth = textWidth(qty);
     grid.put(box.x + box.w - 1 - qtyWidth, box.y, qty, {palette::primary});
-    const int emojiWidth = grid.put(box.x + 1, box.y, entry.emoji, {0xFFFFFFFF}, 2);
+    const int emojiWidth = grid.put(box.x + 1, box.y, entry.emoji, {palette::white}, 2);
     const int nameX = box.x + 1 + std::max(2, emojiWidth) + 1;
     grid.putClipped(nameX, box.y, entry.name, {entry.selected ? palette::bright : palette::body},
                     box.x + box.w - 2 - qtyWidth - nameX);
@@ -91,7 +91,7 @@ int railWidth(int cols) { return cols - gridWidth(cols) - 1; }
 
 int drawGarden(Grid& grid, const Rect& area, const GardenView& view, int railScroll,
                std::vector<Hit>& hits) {
-  grid.fill(area, palette::pane);
+  grid.fill(area, kPane);
   const int rail = railWidth(area.w);
   drawRail(grid, {area.x, area.y, rail - 1, area.h}, view.rail, railScroll, hits);
   const int cw = cellWidth(area.w);

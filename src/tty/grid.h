@@ -8,23 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "views/palette.h"
+
 namespace velmora::tty {
 
-// The window's palette, as the terminal draws it.
-namespace palette {
-inline constexpr std::uint32_t background = 0xFF0F1216;
-inline constexpr std::uint32_t pane = 0xFF0C0E12;  // 0x80080A0D over the background
-inline constexpr std::uint32_t primary = 0xFF7EE787;
-inline constexpr std::uint32_t secondary = 0xFF79C0FF;
-inline constexpr std::uint32_t error = 0xFFFF7B72;
-inline constexpr std::uint32_t warning = 0xFFF2CC60;
-inline constexpr std::uint32_t body = 0xFF8B949E;
-inline constexpr std::uint32_t bright = 0xFFC9D1D9;
-inline constexpr std::uint32_t dim = 0xFF6E7681;
-inline constexpr std::uint32_t faint = 0xFF484F58;
-inline constexpr std::uint32_t header = 0xFF3D444D;
-inline constexpr std::uint32_t rule = 0x1F8B949E;
-}  // namespace palette
+// The side panel as the terminal draws it: the pane over the background, made opaque.
+inline constexpr std::uint32_t kPane = palette::blend(palette::pane, palette::background);
 
 // A colour whose alpha is below 0xFF is blended over what the cell already shows, so the
 // default background (alpha 0) keeps the cell's background.

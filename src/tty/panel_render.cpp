@@ -2,6 +2,7 @@
 // sub-tab bar, burner and customer card; pantry chips flow over as many lines as they need.
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "tty/colors.h"
 #include "tty/glyphs.h"
@@ -17,15 +18,11 @@ struct Line {
   int chipsEnd = 0;
 };
 
-std::uint32_t faded(std::uint32_t colour, double opacity, std::uint32_t under) {
-  return blend(colour, under, opacity);
-}
-
 void drawRow(Grid& grid, const Rect& box, const PanelRow& row) {
-  const std::uint32_t fill = blend(0x8C0A0C0F, palette::pane);
+  const std::uint32_t fill = blend(palette::faded(palette::well, 0.55), kPane);
   grid.fill(box, fill);
   const double opacity = row.locked ? 0.62 : row.muted ? 0.45 : 1.0;
-  const auto ink = [&](std::uint32_t c) { return faded(c, opacity, fill); };
+  const auto ink = [&](std::uint32_t c) { return blend(c, fill, opacity); };
   int right = box.x + box.w - 1;
   const int valueWidth = textWidth(row.value);
   grid.put(right - valueWidth, box.y, row.value, {ink(row.valueColor)});
@@ -36,7 +33,7 @@ void drawRow(Grid& grid, const Rect& box, const PanelRow& row) {
                     {ink(row.locked ? palette::dim : palette::faint)}, metaWidth);
     right -= metaWidth + 2;
   }
-  grid.put(box.x + 1, box.y, row.icon, {ink(0xFFFFFFFF)}, 2);
+  grid.put(box.x + 1, box.y, row.icon, {ink(palette::white)}, 2);
   grid.putClipped(box.x + 4, box.y, row.title, {ink(palette::body)}, right - box.x - 4);
 }
 
@@ -49,8 +46,7 @@ void drawSubtabs(Grid& grid, const Rect& box, const std::vector<PanelSubtab>& ta
     const PanelSubtab& tab = tabs[static_cast<std::size_t>(i)];
     const Rect button{box.x + i * (width + 1), box.y, width, 1};
     const std::uint32_t accent = i == 0 ? palette::primary : palette::warning;
-    grid.fill(button,
-              tab.on ? blend(accent, palette::pane, 0.18) : blend(0x1F8B949E, palette::pane));
+    grid.fill(button, tab.on ? blend(accent, kPane, 0.18) : blend(palette::rule, kPane));
     const int labelWidth = std::min(textWidth(tab.label), width);
     grid.putClipped(button.x + (width - labelWidth) / 2, box.y, tab.label,
                     {tab.on ? palette::bright : palette::dim}, width);
@@ -58,19 +54,19 @@ void drawSubtabs(Grid& grid, const Rect& box, const std::vector<PanelSubtab>& ta
   }
 }
 
-// A bar whose filled part fades from `from` to `to` along its length (`to` alone when equal).
-void drawBar(Grid& grid, int x, int y, int width, double fraction, std::uint32_t from,
-             std::uint32_t to, std::uint32_t track) {
+// A bar whose filled part runs through `colors`, squeezed into the cells that are filled.
+void drawBar(Grid& grid, int x, int y, int width, double fraction,
+             const std::vector<palette::GradientStop>& colors, std::uint32_t track) {
   const int filled = static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * width));
   for (int i = 0; i < width; ++i) {
-    const double t = filled > 1 ? static_cast<double>(i) / (filled - 1) : 1.0;
-    const std::uint32_t colour = i < filled ? blend(to, from | 0xFF000000, t) : track;
+    const double t = filled > 1 ? static_cast<double>(i) / (filled - 1) : 0.0;
+    const std::uint32_t colour = i < filled ? palette::colorAlong(colors, t) : track;
     grid.put(x + i, y, grid.ascii() ? (i < filled ? "=" : "-") : "━", {colour});
   }
 }
 
 void drawBurner(Grid& grid, const Rect& box, const BurnerRow& b) {
-  grid.fill(box, blend(b.fill, palette::pane));
+  grid.fill(box, blend(b.fill, kPane));
   const std::uint32_t bg = grid.at(box.x, box.y).style.bg;
   if (b.border >> 24) grid.tint({box.x, box.y, 1, 1}, blend(b.border, bg, b.borderOpacity));
   const bool done = b.state == BurnerState::ready || b.state == BurnerState::burned;
@@ -85,21 +81,16 @@ void drawBurner(Grid& grid, const Rect& box, const BurnerRow& b) {
   const int dishRoom = statusX - 2 - barWidth - 1 - x;
   grid.putClipped(x, box.y, b.dish, {done ? b.accent : palette::bright}, dishRoom);
   const int barX = statusX - 2 - barWidth;
-  const std::uint32_t track = blend(0x338B949E, bg);
-  if (b.state == BurnerState::cooking) {
-    drawBar(grid, barX, box.y, barWidth, b.bar.value_or(0), palette::warning, palette::primary,
-            track);
-  } else {
-    drawBar(grid, barX, box.y, barWidth, b.bar.value_or(0), b.accent, b.accent, track);
-  }
+  const std::uint32_t track = blend(palette::track, bg);
+  drawBar(grid, barX, box.y, barWidth, b.bar.value_or(0), b.barColors, track);
 }
 
 void drawCard(Grid& grid, const Rect& box, const CustomerCard& c) {
-  grid.fill(box, blend(0xE0080A0E, palette::pane));
+  grid.fill(box, blend(palette::card, kPane));
   const std::uint32_t bg = grid.at(box.x, box.y).style.bg;
   grid.tint({box.x, box.y, 1, 1}, blend(c.border, bg, c.borderOpacity));
   int x = box.x + 2;
-  x += grid.put(x, box.y, c.face, {0xFFFFFFFF}, 2) + 1;
+  x += grid.put(x, box.y, c.face, {palette::white}, 2) + 1;
   x += grid.putClipped(x, box.y, c.name, {palette::bright, 0, true}, 12) + 2;
   const int barWidth = 10;
   const int barX = box.x + box.w - 1 - barWidth;
@@ -109,18 +100,9 @@ void drawCard(Grid& grid, const Rect& box, const CustomerCard& c) {
   const int payWidth = textWidth(c.pay);
   const int payX = statusX - 1 - payWidth;
   grid.put(payX, box.y, c.pay, {palette::primary, 0, true});
-  x += grid.put(x, box.y, c.dishEmoji, {0xFFFFFFFF}, 2) + 1;
-  grid.putClipped(x, box.y, c.order, {0xFFE6EDF3}, payX - 1 - x);
-  const std::uint32_t track = blend(0x338B949E, bg);
-  // The window squeezes green → yellow → red into the remaining patience.
-  const int filled = static_cast<int>(std::lround(std::clamp(c.patience, 0.0, 1.0) * barWidth));
-  for (int i = 0; i < barWidth; ++i) {
-    const double t = filled > 1 ? static_cast<double>(i) / (filled - 1) : 0.0;
-    const std::uint32_t colour = t < 0.5 ? blend(palette::warning, palette::primary, t * 2)
-                                         : blend(palette::error, palette::warning, t * 2 - 1);
-    grid.put(barX + i, box.y, grid.ascii() ? (i < filled ? "=" : "-") : "━",
-             {i < filled ? colour : track});
-  }
+  x += grid.put(x, box.y, c.dishEmoji, {palette::white}, 2) + 1;
+  grid.putClipped(x, box.y, c.order, {palette::ink}, payX - 1 - x);
+  drawBar(grid, barX, box.y, barWidth, c.patience, c.patienceColors, blend(palette::track, bg));
 }
 
 std::string chipText(const PantryChip& chip) { return " " + chip.text + " "; }
@@ -128,14 +110,13 @@ std::string chipText(const PantryChip& chip) { return " " + chip.text + " "; }
 std::vector<Line> layoutLines(const PanelView& view, int width) {
   std::vector<Line> lines;
   for (const PanelItem& item : view.items) {
-    if (item.kind == PanelItemKind::stage && !item.stage.cards.empty()) {
-      for (int i = 0; i < static_cast<int>(item.stage.cards.size()); ++i)
-        lines.push_back({&item, i});
-    } else if (item.kind == PanelItemKind::chips) {
+    if (const auto* stage = std::get_if<CounterStage>(&item); stage && !stage->cards.empty()) {
+      for (int i = 0; i < std::ssize(stage->cards); ++i) lines.push_back({&item, i});
+    } else if (const auto* chips = std::get_if<PantryChips>(&item)) {
       int x = 0;
       int first = 0;
-      for (int i = 0; i < static_cast<int>(item.chips.size()); ++i) {
-        const int w = textWidth(chipText(item.chips[static_cast<std::size_t>(i)])) + 1;
+      for (int i = 0; i < std::ssize(chips->chips); ++i) {
+        const int w = textWidth(chipText(chips->chips[static_cast<std::size_t>(i)])) + 1;
         if (x > 0 && x + w > width) {
           lines.push_back({&item, first, i});
           first = i;
@@ -143,7 +124,7 @@ std::vector<Line> layoutLines(const PanelView& view, int width) {
         }
         x += w;
       }
-      lines.push_back({&item, first, static_cast<int>(item.chips.size())});
+      lines.push_back({&item, first, static_cast<int>(chips->chips.size())});
     } else {
       lines.push_back({&item});
     }
@@ -151,55 +132,54 @@ std::vector<Line> layoutLines(const PanelView& view, int width) {
   return lines;
 }
 
-void drawLine(Grid& grid, const Rect& box, const Line& line, std::vector<Hit>& hits) {
-  const PanelItem& item = *line.item;
-  switch (item.kind) {
-    case PanelItemKind::section:
-      grid.put(box.x + 1, box.y, item.text, {palette::header});
-      return;
-    case PanelItemKind::empty:
-      grid.putClipped(box.x + 2, box.y, item.text, {palette::faint}, box.w - 3);
-      return;
-    case PanelItemKind::row:
-      drawRow(grid, box, item.row);
-      hits.push_back({box, item.row.tap});
-      return;
-    case PanelItemKind::subtabs:
-      drawSubtabs(grid, box, item.subtabs, hits);
-      return;
-    case PanelItemKind::burner:
-      drawBurner(grid, box, item.burner);
-      hits.push_back({box, item.burner.tap});
-      return;
-    case PanelItemKind::stage:
-      if (line.part < 0) {
-        const int width = std::min(textWidth(item.stage.emptyText), box.w);
-        grid.putClipped(box.x + (box.w - width) / 2, box.y, item.stage.emptyText, {palette::faint},
-                        box.w);
-        return;
-      }
-      drawCard(grid, box, item.stage.cards[static_cast<std::size_t>(line.part)]);
-      hits.push_back({box, item.stage.cards[static_cast<std::size_t>(line.part)].tap});
-      return;
-    case PanelItemKind::chips: {
-      int x = box.x + 1;
-      for (int i = line.part; i < line.chipsEnd; ++i) {
-        const PantryChip& chip = item.chips[static_cast<std::size_t>(i)];
-        const int w = textWidth(chipText(chip));
-        grid.fill({x, box.y, w, 1}, blend(0x1F8B949E, palette::pane, 1.5));
-        grid.put(x, box.y, chipText(chip), {chip.wanted ? palette::primary : palette::body});
-        x += w + 1;
-      }
-      return;
-    }
+void drawChips(Grid& grid, const Rect& box, const Line& line, const PantryChips& chips) {
+  int x = box.x + 1;
+  for (int i = line.part; i < line.chipsEnd; ++i) {
+    const PantryChip& chip = chips.chips[static_cast<std::size_t>(i)];
+    const int w = textWidth(chipText(chip));
+    grid.fill({x, box.y, w, 1}, blend(palette::rule, kPane, 1.5));
+    grid.put(x, box.y, chipText(chip), {chip.wanted ? palette::primary : palette::body});
+    x += w + 1;
   }
+}
+
+void drawLine(Grid& grid, const Rect& box, const Line& line, std::vector<Hit>& hits) {
+  std::visit(
+      Overloaded{
+          [&](const PanelSection& s) { grid.put(box.x + 1, box.y, s.text, {palette::header}); },
+          [&](const PanelNote& n) {
+            grid.putClipped(box.x + 2, box.y, n.text, {palette::faint}, box.w - 3);
+          },
+          [&](const PanelRow& row) {
+            drawRow(grid, box, row);
+            hits.push_back({box, row.tap});
+          },
+          [&](const PanelSubtabs& bar) { drawSubtabs(grid, box, bar.tabs, hits); },
+          [&](const BurnerRow& burner) {
+            drawBurner(grid, box, burner);
+            hits.push_back({box, burner.tap});
+          },
+          [&](const CounterStage& stage) {
+            if (line.part < 0) {
+              const int width = std::min(textWidth(stage.emptyText), box.w);
+              grid.putClipped(box.x + (box.w - width) / 2, box.y, stage.emptyText, {palette::faint},
+                              box.w);
+              return;
+            }
+            const CustomerCard& card = stage.cards[static_cast<std::size_t>(line.part)];
+            drawCard(grid, box, card);
+            hits.push_back({box, card.tap});
+          },
+          [&](const PantryChips& chips) { drawChips(grid, box, line, chips); },
+      },
+      *line.item);
 }
 
 }  // namespace
 
 int drawPanel(Grid& grid, const Rect& area, const PanelView& view, int scroll,
               std::vector<Hit>& hits) {
-  grid.fill(area, palette::pane);
+  grid.fill(area, kPane);
   const Rect inner{area.x + 1, area.y, area.w - 2, area.h};
   const std::vector<Line> lines = layoutLines(view, inner.w - 2);
   const int total = static_cast<int>(lines.size());

@@ -6,29 +6,12 @@
 #include "l10n/messages.h"
 #include "state/taps.h"
 #include "util/text.h"
-#include "views/inventory_view.h"
-#include "views/kitchen_view.h"
-#include "views/shop_view.h"
+#include "views/side_panel.h"
 
 namespace velmora::tty {
 namespace {
 
 constexpr int kWheelLines = 3;
-
-PanelView buildPanel(GameController& c, View view, std::int64_t now) {
-  switch (view) {
-    case View::shop:
-      return buildShopPanel(c.state(), c.ui().shopMode);
-    case View::tools:
-      return buildToolsPanel(c.state(), c.ui().toolsMode);
-    case View::kitchen:
-      return buildKitchenPanel(c.state(), c.ui().kitchenMode, now);
-    case View::inv:
-    case View::garden:
-      break;
-  }
-  return buildInventoryPanel(c.state(), now);
-}
 
 }  // namespace
 
@@ -57,9 +40,9 @@ Frame TtyApp::render(int cols, int rows) {
         buildGardenView(controller_.state(), controller_.ui().selectedSeed, now, Tooltips::omitted);
     railCount_ = drawGarden(grid, layout_.play, garden, railScroll_, hits_);
     railScroll_ = std::clamp(railScroll_, 0, std::max(0, railCount_ - (layout_.play.h - 1)));
-  } else {
-    panelLines_ =
-        drawPanel(grid, layout_.play, buildPanel(controller_, view, now), panelScroll_, hits_);
+  } else if (const std::optional<PanelView> panel =
+                 buildPanel(controller_.state(), controller_.ui(), now)) {
+    panelLines_ = drawPanel(grid, layout_.play, *panel, panelScroll_, hits_);
     panelScroll_ = std::clamp(panelScroll_, 0, std::max(0, panelLines_ - layout_.play.h));
   }
   const TerminalLog& log = controller_.context().log;

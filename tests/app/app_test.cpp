@@ -313,7 +313,7 @@ TEST(TextStamp, DrawsTheSamePixelsAsDrawText) {
       QPainter p(&image);
       p.setRenderHint(QPainter::TextAntialiasing);
       p.setFont(monoFont(12));
-      p.setPen(QColor::fromRgba(color::primary));
+      p.setPen(QColor::fromRgba(palette::primary));
       if (stamped) {
         drawTextStamp(p, c.box, c.flags, c.text);
       } else {
@@ -460,7 +460,7 @@ TEST_F(AppTest, CanvasStretchesWhenTheWindowIsResized) {
   EXPECT_GT(field().geometry().right(), 700);
   EXPECT_GT(terminal.bottom(), 600);
   // Right of the old 520-unit edge, the log box is painted, not a dead strip of background.
-  EXPECT_NE(frame.pixel(700, terminal.center().y()), color::background);
+  EXPECT_NE(frame.pixel(700, terminal.center().y()), palette::background);
   TerminalPane& pane = app->shell->terminalPane();
   const auto rows = pane.paintedRows();
   ASSERT_FALSE(rows.empty());
@@ -703,11 +703,12 @@ TEST_F(AppTest, ClickOnAnInventoryRowRunsItsActionWithAndWithoutShift) {
     const auto& items = inv.model().items;
     int k = 0;
     for (const PanelItem& item : items) {
-      if (item.kind != PanelItemKind::row) continue;
-      if (item.row.title == "Carrot") break;
+      const auto* row = std::get_if<PanelRow>(&item);
+      if (!row) continue;
+      if (row->title == "Carrot") break;
       ++k;
     }
-    const QRect row = inv.rowRect(k);
+    const QRect row = inv.elementRect<PanelRow>(k);
     ASSERT_FALSE(row.isEmpty());
     QTest::mouseClick(&inv, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier,
                       row.center());
@@ -741,7 +742,7 @@ TEST_F(AppTest, RichInventoryRendersAtTwoZooms) {
     app->controller->runCommand("zoom " + std::to_string(zoom), true);
     QApplication::processEvents();
     PanelWidget& inv = *app->shell->panelWidget(View::inv);
-    EXPECT_TRUE(inv.rect().contains(inv.rowRect(0))) << zoom;
+    EXPECT_TRUE(inv.rect().contains(inv.elementRect<PanelRow>(0))) << zoom;
     app->shell->grab().save(out + QString("/velmora-inventory-%1.png").arg(zoom));
   }
   app->controller->runCommand("zoom 100", true);
@@ -792,17 +793,17 @@ TEST_F(AppTest, BusyKitchenRendersAndClicksRunCommands) {
   QApplication::processEvents();
   PanelWidget& kitchen = *app->shell->panelWidget(View::kitchen);
   // The first line a click writes is its command's echo, whatever the command answers.
-  const auto clickEcho = [&](PanelItemKind kind, int k) -> std::string {
+  const auto clickEcho = [&](const QRect& element) -> std::string {
     const auto& lines = app->controller->context().log.lines();
     const std::size_t before = lines.size();
-    QTest::mouseClick(&kitchen, Qt::LeftButton, {}, kitchen.elementRect(kind, k).center());
+    QTest::mouseClick(&kitchen, Qt::LeftButton, {}, element.center());
     return lines.size() > before ? lines[before].text : std::string("(nothing)");
   };
-  EXPECT_EQ(clickEcho(PanelItemKind::stage, 0), "$ serve 1");
+  EXPECT_EQ(clickEcho(kitchen.elementRect<CustomerCard>(0)), "$ serve 1");
   app->controller->setKitchenMode(KitchenMode::cook);
   QApplication::processEvents();
-  EXPECT_EQ(clickEcho(PanelItemKind::burner, 1), "(nothing)");  // still cooking
-  EXPECT_EQ(clickEcho(PanelItemKind::burner, 3), "$ claim 4");
+  EXPECT_EQ(clickEcho(kitchen.elementRect<BurnerRow>(1)), "(nothing)");  // still cooking
+  EXPECT_EQ(clickEcho(kitchen.elementRect<BurnerRow>(3)), "$ claim 4");
 }
 
 // Renders every shop and tools sub-tab for a mid-game farmer at 100 % and 150 %.
@@ -839,7 +840,7 @@ TEST_F(AppTest, ShopAndToolsSubtabsRenderForAMidGameFarmer) {
   app->controller->runCommand("zoom 100", true);
   QApplication::processEvents();
   PanelWidget& tools = *app->shell->panelWidget(View::tools);
-  QTest::mouseClick(&tools, Qt::LeftButton, {}, tools.rowRect(1).center());
+  QTest::mouseClick(&tools, Qt::LeftButton, {}, tools.elementRect<PanelRow>(1).center());
   const auto& lines = app->controller->context().log.lines();
   EXPECT_EQ(lines[lines.size() - 2].text, "$ tools upgrade cookskill");
 }

@@ -11,11 +11,10 @@
 #include "l10n/durations.h"
 #include "l10n/messages.h"
 #include "util/checked.h"
+#include "views/palette.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::uint32_t kGreen = 0xFF7EE787;
 
 std::int64_t bagTotal(const Bag& bag) {
   std::int64_t total = 0;
@@ -63,8 +62,8 @@ std::vector<StyledSpan> statusChips(const GameState& state,
   const auto customers = static_cast<std::int64_t>(state.kitchen.counter.customers.size());
 
   std::vector<StyledSpan> spans;
-  auto plain = [&](std::string text) { spans.push_back({std::move(text), 0xFF484F58, 400}); };
-  auto green = [&](std::string text) { spans.push_back({std::move(text), kGreen, 500}); };
+  auto plain = [&](std::string text) { spans.push_back({std::move(text), palette::faint, 400}); };
+  auto green = [&](std::string text) { spans.push_back({std::move(text), palette::primary, 500}); };
   plain(std::string(weather.emoji) + " ");
   green(std::to_string(state.credits) + "$");
   plain(" · lv" + std::to_string(farmerLevel(state)) + " · " + selectionLabel(state, selectedSeed));

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "game/models/game_state.h"
+#include "views/palette.h"
 
 namespace velmora {
 
 // One run of styled text in the status chips.
 struct StyledSpan {
   std::string text;
-  std::uint32_t color = 0xFF484F58;
+  std::uint32_t color = palette::faint;
   int weight = 400;
   bool operator==(const StyledSpan&) const = default;
 };

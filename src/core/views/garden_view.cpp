@@ -16,15 +16,12 @@
 #include "l10n/durations.h"
 #include "l10n/messages.h"
 #include "util/checked.h"
+#include "views/palette.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kHive = "beehive";
-constexpr std::uint32_t kReadyGreen = 0xFF7EE787;
-constexpr std::uint32_t kGrowingPurple = 0xFFA371F7;
-constexpr std::uint32_t kPestRed = 0xFFFF7B72;
-constexpr std::uint32_t kPestFill = 0xFF1A1210;
 
 // What a plot's pests look like at `now`: a shoo that has run out leaves no pests to show.
 struct PestLook {
@@ -161,9 +158,9 @@ CellDecor decoration(const PlotSlot& plot, bool ready, bool pestsShown) {
                                  : CellGlow::none;
   if (plot.type == SlotType::obstacle) {
     d.diagonal = true;
-    d.top = 0xFF2A1F14;
-    d.bottom = 0xFF1A140E;
-    d.border = 0xFFA3713F;
+    d.top = palette::obstacleTop;
+    d.bottom = palette::obstacleBottom;
+    d.border = palette::wood;
     return d;
   }
   SoilLook look = kLoamLook;
@@ -174,11 +171,11 @@ CellDecor decoration(const PlotSlot& plot, bool ready, bool pestsShown) {
   d.bottom = look.bottom;
   d.border = look.border;
   if (pestsShown) {
-    d.border = kPestRed;
+    d.border = palette::error;
     d.borderOpacity = 0.7;
-    d.top = d.bottom = kPestFill;
+    d.top = d.bottom = palette::pestFill;
   } else if (ready) {
-    d.border = kReadyGreen;
+    d.border = palette::primary;
     d.borderOpacity = 0.65;
   }
   return d;
@@ -204,8 +201,8 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
   cell.index = index;
   cell.tap = {TapKind::plot, index, {}, {}, {}};
   if (tips == Tooltips::built) cell.tip = plotTip(state, index, now, selectedSeed);
-  cell.numberColor = 0xFF3D444D;
-  cell.metaColor = 0xFF484F58;
+  cell.numberColor = palette::header;
+  cell.metaColor = palette::faint;
   bool ready = false;
   PestLook pests;
   if (plot.type == SlotType::obstacle) {
@@ -213,8 +210,8 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
     cell.state = CellState::obstacle;
     cell.sign = obstacle.emoji;
     cell.meta = isHiveObstacle(plot) ? "💣" : std::to_string(obstacle.cost) + "$";
-    cell.numberColor = 0xFF8B6914;
-    cell.metaColor = 0xFFE3B341;
+    cell.numberColor = palette::bronze;
+    cell.metaColor = palette::gold;
   } else if (plot.type == SlotType::empty) {
     cell.state = CellState::empty;
     cell.sign = "·";
@@ -234,7 +231,7 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
     cell.shooHand = pests.shooing;
     cell.meta = plantMeta(state, index, now, ready, pests);
     cell.bar = std::clamp(progress, 0.0, 1.0);
-    cell.barColor = ready ? kReadyGreen : kGrowingPurple;
+    cell.barColor = ready ? palette::primary : palette::growing;
   }
   cell.decor = decoration(plot, ready, pests.shown);
   return cell;
@@ -330,10 +327,10 @@ GardenView buildGardenView(const GameState& state, const std::optional<std::stri
 }
 
 std::uint32_t moodPipColor(std::string_view moodId) {
-  if (moodId == "blessed") return 0xFFF2CC60;
-  if (moodId == "tired") return 0xFFD29922;
-  if (moodId == "exhausted") return 0xFFFF7B72;
-  return 0xFF7EE787;  // fresh
+  if (moodId == "blessed") return palette::warning;
+  if (moodId == "tired") return palette::tired;
+  if (moodId == "exhausted") return palette::error;
+  return palette::primary;  // fresh
 }
 
 std::string seedTapLine(const GameState& state, std::string_view id,

@@ -18,15 +18,10 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFF2CC60;
-constexpr std::uint32_t kBlue = 0xFF79C0FF;
-constexpr std::uint32_t kGreen = 0xFF7EE787;
-constexpr std::uint32_t kBright = 0xFFC9D1D9;
-
 std::string times(std::int64_t n) { return "×" + std::to_string(n); }
 
 PanelRow questRow(const GameState& state, std::int64_t now) {
-  PanelRow row{.icon = "📜", .valueColor = kBlue};
+  PanelRow row{.icon = "📜", .valueColor = palette::secondary};
   if (state.quest) {
     const QuestState& q = *state.quest;
     row.title = q.label;
@@ -47,19 +42,19 @@ void addPlants(std::vector<PanelItem>& items, const GameState& state) {
   for (std::string_view id : ids) {
     const PlantDef& plant = *findPlant(id);
     const std::string name = plantName(id);
-    items.push_back(panelRow({
+    items.push_back(PanelRow{
         .icon = std::string(plant.emoji),
         .title = name,
         .meta = msg("ui_meta_stock"),
         .value = times(stockCount(state, id)),
-        .valueColor = kBright,
+        .valueColor = palette::bright,
         .tap =
             stepsTap({LogStep{msg("ui_ready_to_plant", {{"emoji", plant.emoji}, {"name", name}})},
                       SelectSeedStep{std::string(id)}, View::garden},
                      {ShopMode::sell, View::shop}),
         .tip = msg("plant_blurb", {{"buy", plant.buy}, {"sell", plant.sell}}) + "\n" +
                msg("ui_inv_plant_tip"),
-    }));
+    });
   }
 }
 
@@ -76,19 +71,19 @@ void addTools(std::vector<PanelItem>& items, const GameState& state) {
     const ItemDef& item = *findItem(id);
     const bool hive = id == "beehive";
     const std::string name = itemName(id);
-    items.push_back(panelRow({
+    items.push_back(PanelRow{
         .icon = std::string(item.emoji),
         .title = name,
         .meta = times(itemCount(state, id)),
         .value = msg("ui_inv_scrap_price", {{"price", item.sell}}),
-        .valueColor = kYellow,
+        .valueColor = palette::warning,
         .tap = hive ? stepsTap({LogStep{msg("ui_ready_to_place_hive",
                                             {{"emoji", item.emoji}, {"name", name}})},
                                 SelectSeedStep{std::string(id)}, View::garden},
                                sellDesk)
                     : stepsTap(sellDesk),
         .tip = itemBlurb(id) + "\n" + msg(hive ? "ui_inv_hive_tip" : "ui_inv_tool_tip"),
-    }));
+    });
   }
 }
 
@@ -100,16 +95,16 @@ void addUpgrades(std::vector<PanelItem>& items, const GameState& state) {
     if (!any) items.push_back(panelSection(msg("ui_inv_upgrades")));
     any = true;
     const std::string status = upgradeStatusLabel(id, tier);
-    items.push_back(panelRow({
+    items.push_back(PanelRow{
         .icon = std::string(findUpgrade(id)->emoji),
         .title = upgradeName(id),
         .meta = msg("ui_upgrade_tier_meta", {{"tier", tier}}),
         .value = status,
-        .valueColor = kGreen,
+        .valueColor = palette::primary,
         .tap = stepsTap({ToolsMode::upgrades, View::tools}),
         .tip = msg("ui_upgrade_owned_tip",
                    {{"blurb", upgradeBlurb(id)}, {"tier", tier}, {"status", status}}),
-    }));
+    });
   }
 }
 
@@ -119,15 +114,15 @@ void addDishes(std::vector<PanelItem>& items, const GameState& state) {
   items.push_back(panelSection(msg("ui_inv_dishes")));
   for (std::string_view id : ids) {
     const RecipeDef& recipe = *findRecipe(id);
-    items.push_back(panelRow({
+    items.push_back(PanelRow{
         .icon = std::string(recipe.emoji),
         .title = recipeName(id),
         .meta = times(state.inventory.pantry.get(id)),
         .value = "+~" + std::to_string(recipePay(recipe)) + "$",
-        .valueColor = kGreen,
+        .valueColor = palette::primary,
         .tap = stepsTap({KitchenMode::counter, View::kitchen}),
         .tip = msg("ui_inv_dish_tip"),
-    }));
+    });
   }
 }
 
@@ -136,17 +131,17 @@ void addDishes(std::vector<PanelItem>& items, const GameState& state) {
 PanelView buildInventoryPanel(const GameState& state, std::int64_t now) {
   PanelView view{View::inv, {}};
   std::vector<PanelItem>& items = view.items;
-  items.push_back(panelRow({.icon = "💰",
-                            .title = msg("ui_inv_balance", {{"level", farmerLevel(state)}}),
-                            .value = std::to_string(state.credits) + "$",
-                            .valueColor = kYellow}));
-  items.push_back(panelRow(questRow(state, now)));
+  items.push_back(PanelRow{.icon = "💰",
+                           .title = msg("ui_inv_balance", {{"level", farmerLevel(state)}}),
+                           .value = std::to_string(state.credits) + "$",
+                           .valueColor = palette::warning});
+  items.push_back(questRow(state, now));
   const std::size_t fixedRows = items.size();
   addPlants(items, state);
   addTools(items, state);
   addUpgrades(items, state);
   addDishes(items, state);
-  if (items.size() == fixedRows) items.push_back(panelEmpty(msg("ui_inv_empty")));
+  if (items.size() == fixedRows) items.push_back(PanelNote{msg("ui_inv_empty")});
   return view;
 }
 

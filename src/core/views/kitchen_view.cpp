@@ -14,12 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t kGreen = 0xFF7EE787;
-constexpr std::uint32_t kYellow = 0xFFF2CC60;
-constexpr std::uint32_t kRed = 0xFFFF7B72;
-constexpr std::uint32_t kFaint = 0xFF484F58;
-constexpr std::uint32_t kDim = 0xFF6E7681;
-
 std::string dishEmoji(std::string_view recipeId) {
   const RecipeDef* recipe = findRecipe(recipeId);
   return recipe ? std::string(recipe->emoji) : "?";
@@ -33,30 +27,35 @@ BurnerRow burnerRow(int index, const std::optional<BurnerJob>& job, std::int64_t
   BurnerRow row{.number = index + 1};
   if (!job) {
     row.status = msg("ui_burner_idle");
-    row.accent = kDim;
-    row.fill = 0x660A0C0F;  // 0xFF0A0C0F at 0.4
-    row.border = 0x1F8B949E;
+    row.accent = palette::dim;
+    row.fill = palette::faded(palette::well, 0.4);
+    row.border = palette::rule;
     return row;
   }
   const bool done = now >= job->readyAt;
   if (isBurnerBurned(*job, now)) {
     row.state = BurnerState::burned;
-    row.accent = kRed;
-    row.fill = 0xBF1C0E0E;
+    row.accent = palette::error;
+    row.fill = palette::burnedFill;
     row.status = msg("ui_burner_burned");
   } else if (isBurnerSuccess(*job, now)) {
     row.state = BurnerState::ready;
-    row.accent = kGreen;
-    row.fill = 0xBF0E1C12;
+    row.accent = palette::primary;
+    row.fill = palette::readyFill;
     row.status = msg("ui_burner_ready");
   } else {
     row.state = BurnerState::cooking;
-    row.accent = kYellow;
-    row.fill = 0xA6120E08;
+    row.accent = palette::warning;
+    row.fill = palette::cookingFill;
     row.status = formatDur(static_cast<double>(timeDiff(job->readyAt, now)));
   }
   row.dish = dishEmoji(job->recipeId) + " " + dishName(job->recipeId);
   row.bar = std::clamp(burnerProgress(*job, now), 0.0, 1.0);
+  if (row.state == BurnerState::cooking) {
+    row.barColors = {{0, palette::warning}, {1, palette::primary}};
+  } else {
+    row.barColors = {{0, row.accent}};
+  }
   row.border = row.accent;
   row.borderOpacity = done ? 0.5 : 0.22;
   if (row.state != BurnerState::cooking)
@@ -71,7 +70,7 @@ PanelRow recipeRow(const GameState& state, const RecipeDef& recipe) {
   if (locked) {
     row.meta = msg("ui_locked_lv", {{"level", recipe.level}});
     row.value = "—";
-    row.valueColor = kFaint;
+    row.valueColor = palette::faint;
     row.tip = msg("ui_recipe_unlock_tip",
                   {{"emoji", recipe.emoji}, {"name", name}, {"level", recipe.level}});
     row.tap = stepsTap(
@@ -81,7 +80,7 @@ PanelRow recipeRow(const GameState& state, const RecipeDef& recipe) {
   }
   row.meta = formatNeedsHave(state, recipe.needs);
   row.value = "+~" + std::to_string(recipePay(recipe)) + "$";
-  row.valueColor = kGreen;
+  row.valueColor = palette::primary;
   row.muted = !missingNeeds(state, recipe.id).empty();
   row.tip = recipeFlavorBlurb(recipe.id) + "\n" + recipeBlurb(recipe) + "\n" + msg("ui_cook_tip");
   row.tap = commandTap("cook " + std::string(recipe.id));
@@ -94,13 +93,11 @@ void addCook(std::vector<PanelItem>& items, const GameState& state, std::int64_t
       panelSection(msg("ui_kitchen_burners", {{"n", static_cast<std::int64_t>(burners.size())}}) +
                    " · " + msg("cookskill_effect", {{"pct", cookSuccessPercent(state)}})));
   for (int i = 0; i < static_cast<int>(burners.size()); ++i) {
-    PanelItem item{PanelItemKind::burner};
-    item.burner = burnerRow(i, burners[i], now);
-    items.push_back(std::move(item));
+    items.push_back(burnerRow(i, burners[i], now));
   }
-  items.push_back(panelEmpty(msg("ui_kitchen_burners_hint")));
+  items.push_back(PanelNote{msg("ui_kitchen_burners_hint")});
   items.push_back(panelSection(msg("ui_kitchen_recipes")));
-  for (const RecipeDef& recipe : recipes()) items.push_back(panelRow(recipeRow(state, recipe)));
+  for (const RecipeDef& recipe : recipes()) items.push_back(recipeRow(state, recipe));
 }
 
 CustomerCard customerCard(const GameState& state, const Customer& c, int index, std::int64_t now) {
@@ -115,34 +112,37 @@ CustomerCard customerCard(const GameState& state, const Customer& c, int index, 
   card.status = ready ? msg("ui_customer_ready", {{"left", left}})
                       : msg("ui_customer_wait", {{"have", have}, {"qty", c.qty}, {"left", left}});
   card.look = ready ? CardLook::ready : patience < 0.28 ? CardLook::urgent : CardLook::plain;
-  card.border = ready ? kGreen : card.look == CardLook::urgent ? kRed : 0x408B949E;
+  card.border = ready                           ? palette::primary
+                : card.look == CardLook::urgent ? palette::error
+                                                : palette::border;
   card.borderOpacity = card.look == CardLook::plain ? 1.0 : 0.4;
   card.patience = patience;
+  card.patienceColors = {{0, palette::primary}, {0.5, palette::warning}, {1, palette::error}};
   card.tap = commandTap("serve " + std::to_string(index + 1));
   return card;
 }
 
 void addCounter(std::vector<PanelItem>& items, const GameState& state, std::int64_t now) {
   const std::vector<Customer>& customers = state.kitchen.counter.customers;
-  PanelItem stage{PanelItemKind::stage};
-  if (customers.empty()) stage.stage.emptyText = msg("ui_counter_empty");
+  CounterStage stage;
+  if (customers.empty()) stage.emptyText = msg("ui_counter_empty");
   std::set<std::string> wanted;
   for (int i = 0; i < static_cast<int>(customers.size()); ++i) {
-    stage.stage.cards.push_back(customerCard(state, customers[i], i, now));
+    stage.cards.push_back(customerCard(state, customers[i], i, now));
     wanted.insert(customers[i].recipeId);
   }
   items.push_back(std::move(stage));
   items.push_back(
-      panelEmpty(msg("ui_counter_status", {{"n", static_cast<std::int64_t>(customers.size())},
-                                           {"cap", maxCustomers(farmerLevel(state))},
-                                           {"rep", state.kitchenRep}})));
+      PanelNote{msg("ui_counter_status", {{"n", static_cast<std::int64_t>(customers.size())},
+                                          {"cap", maxCustomers(farmerLevel(state))},
+                                          {"rep", state.kitchenRep}})});
   items.push_back(panelSection(msg("ui_ready_dishes")));
   const std::vector<std::string_view> dishes = ownedPantryIds(state);
   if (dishes.empty()) {
-    items.push_back(panelEmpty(msg("ui_pantry_empty")));
+    items.push_back(PanelNote{msg("ui_pantry_empty")});
     return;
   }
-  PanelItem chips{PanelItemKind::chips};
+  PantryChips chips;
   for (std::string_view id : dishes) {
     chips.chips.push_back({dishEmoji(id) + " ×" + std::to_string(state.inventory.pantry.get(id)),
                            wanted.contains(std::string(id))});

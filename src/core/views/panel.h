@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "commands/ui_state.h"
+#include "views/palette.h"
 #include "views/tap.h"
 
 namespace velmora {
@@ -19,7 +21,7 @@ struct PanelRow {
   std::string title;
   std::optional<std::string> meta;
   std::string value;
-  std::uint32_t valueColor = 0xFFC9D1D9;
+  std::uint32_t valueColor = palette::bright;
   bool locked = false;  // drawn at opacity 0.62, meta lighter
   bool muted = false;   // drawn at opacity 0.45 unless locked
   Tap tap;
@@ -44,6 +46,7 @@ struct BurnerRow {
   std::string dish;    // emoji, space, name; empty when idle
   std::string status;  // "idle", the time left, or the ready / burned text
   std::optional<double> bar;
+  std::vector<palette::GradientStop> barColors;  // along the filled part of the bar
   std::uint32_t accent = 0;
   std::uint32_t fill = 0;
   std::uint32_t border = 0;
@@ -65,7 +68,8 @@ struct CustomerCard {
   CardLook look = CardLook::plain;
   std::uint32_t border = 0;
   double borderOpacity = 1.0;
-  double patience = 0;  // 0..1
+  double patience = 0;                                // 0..1
+  std::vector<palette::GradientStop> patienceColors;  // along the filled part of the bar
   Tap tap;
   bool operator==(const CustomerCard&) const = default;
 };
@@ -83,17 +87,36 @@ struct PantryChip {
   bool operator==(const PantryChip&) const = default;
 };
 
-enum class PanelItemKind { section, empty, row, subtabs, burner, stage, chips };
+// A section title, already upper case as it is drawn.
+struct PanelSection {
+  std::string text;
+  bool operator==(const PanelSection&) const = default;
+};
 
-struct PanelItem {
-  PanelItemKind kind = PanelItemKind::empty;
-  std::string text;  // section (already upper case) or empty note
-  PanelRow row;
-  std::vector<PanelSubtab> subtabs;
-  BurnerRow burner;
-  CounterStage stage;
+// A grey note line.
+struct PanelNote {
+  std::string text;
+  bool operator==(const PanelNote&) const = default;
+};
+
+struct PanelSubtabs {
+  std::vector<PanelSubtab> tabs;  // in display order
+  bool operator==(const PanelSubtabs&) const = default;
+};
+
+struct PantryChips {
   std::vector<PantryChip> chips;
-  bool operator==(const PanelItem&) const = default;
+  bool operator==(const PantryChips&) const = default;
+};
+
+// One element of a panel, in display order.
+using PanelItem = std::variant<PanelSection, PanelNote, PanelRow, PanelSubtabs, BurnerRow,
+                               CounterStage, PantryChips>;
+
+// Visits an item with a set of lambdas, one per alternative: std::visit(Overloaded{...}, item).
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
 };
 
 struct PanelView {
@@ -103,13 +126,9 @@ struct PanelView {
   bool operator==(const PanelView&) const = default;
 };
 
-// Builders of one item each; a section title is stored upper case, as it is drawn.
+// A section title, stored upper case as it is drawn.
 PanelItem panelSection(std::string_view title);
-PanelItem panelEmpty(std::string text);
-PanelItem panelRow(PanelRow row);
 
-// A sub-tab bar, buttons in display order.
-PanelItem panelSubtabs(std::vector<PanelSubtab> tabs);
 // The usual sub-tab bar: each button labelled "ui_tab_<id>", on when its id is `current`, and
 // a click runs its step (the sub-tab setter).
 PanelItem panelSubtabBar(const std::vector<std::pair<std::string, TapStep>>& tabs,

@@ -13,10 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFF2CC60;
-constexpr std::uint32_t kGreen = 0xFF7EE787;
-constexpr std::uint32_t kFaint = 0xFF484F58;
-
 std::string dollars(std::int64_t n) { return std::to_string(n) + "$"; }
 std::string held(std::int64_t n) { return "(×" + std::to_string(n) + ")"; }
 
@@ -33,7 +29,7 @@ void lockByLevel(PanelRow& row, const GameState& state, std::string_view emoji, 
   row.locked = true;
   row.meta = msg("ui_locked_lv", {{"level", level}});
   row.value = "—";
-  row.valueColor = kFaint;
+  row.valueColor = palette::faint;
   row.tip =
       msg("ui_unlock_tip",
           {{"emoji", emoji}, {"name", row.title}, {"level", level}, {"lv", farmerLevel(state)}});
@@ -49,29 +45,29 @@ void addSeedsToBuy(std::vector<PanelItem>& items, const GameState& state) {
       const PlantDef& plant = *findPlant(entry.id);
       row.meta = held(stockCount(state, entry.id));
       row.value = dollars(entry.buy);
-      row.valueColor = kYellow;
+      row.valueColor = palette::warning;
       row.tip = msg("plant_blurb", {{"buy", plant.buy}, {"sell", plant.sell}});
       row.tap = commandTap("shop buy " + std::string(entry.id));
     }
-    items.push_back(panelRow(std::move(row)));
+    items.push_back(std::move(row));
   }
 }
 
 void addCropsToSell(std::vector<PanelItem>& items, const GameState& state) {
   const std::vector<std::string_view> ids = ownedStockIds(state);
   if (ids.empty()) {
-    items.push_back(panelEmpty(msg("ui_shop_sell_empty")));
+    items.push_back(PanelNote{msg("ui_shop_sell_empty")});
     return;
   }
   for (std::string_view id : ids) {
     const PlantDef& plant = *findPlant(id);
-    items.push_back(panelRow({.icon = std::string(plant.emoji),
-                              .title = plantName(id),
-                              .meta = "×" + std::to_string(stockCount(state, id)),
-                              .value = dollars(plant.sell),
-                              .valueColor = kGreen,
-                              .tap = sellTap(id),
-                              .tip = msg("ui_shop_sell_tip")}));
+    items.push_back(PanelRow{.icon = std::string(plant.emoji),
+                             .title = plantName(id),
+                             .meta = "×" + std::to_string(stockCount(state, id)),
+                             .value = dollars(plant.sell),
+                             .valueColor = palette::primary,
+                             .tap = sellTap(id),
+                             .tip = msg("ui_shop_sell_tip")});
   }
 }
 
@@ -87,7 +83,7 @@ void addToolsToBuy(std::vector<PanelItem>& items, const GameState& state) {
       row.locked = true;
       row.meta = msg("ui_locked_upgrade", {{"name", upgrade}});
       row.value = "—";
-      row.valueColor = kFaint;
+      row.valueColor = palette::faint;
       row.tip = msg("ui_unlock_upgrade_tip",
                     {{"emoji", entry.emoji}, {"name", row.title}, {"upgrade", upgrade}});
       row.tap =
@@ -97,12 +93,12 @@ void addToolsToBuy(std::vector<PanelItem>& items, const GameState& state) {
     } else {
       row.meta = held(itemCount(state, entry.id));
       row.value = dollars(toolBuyPrice(state, entry.buy));
-      row.valueColor = kYellow;
+      row.valueColor = palette::warning;
       row.tip =
           itemBlurb(entry.id) + "\n" + msg("ui_tools_buy_tip", {{"price", entry.sell.value_or(0)}});
       row.tap = commandTap("tools buy " + std::string(entry.id));
     }
-    items.push_back(panelRow(std::move(row)));
+    items.push_back(std::move(row));
   }
 }
 
@@ -114,7 +110,7 @@ PanelRow upgradeRow(const GameState& state, const UpgradeDef& upgrade) {
     const std::string status = upgradeStatusLabel(upgrade.id, owned);
     row.meta = msg("ui_upgrade_max", {{"tier", owned}});
     row.value = status;
-    row.valueColor = kGreen;
+    row.valueColor = palette::primary;
     row.tip = msg("ui_upgrade_owned_tip", {{"blurb", blurb}, {"tier", owned}, {"status", status}});
     row.tap = upgrade.id == "weathercal" ? commandTap("forecast") : stepsTap({ToolsMode::upgrades});
     return row;
@@ -126,7 +122,7 @@ PanelRow upgradeRow(const GameState& state, const UpgradeDef& upgrade) {
   }
   row.meta = msg(owned > 0 ? "ui_upgrade_to" : "ui_upgrade_unlock", {{"tier", next.tier}});
   row.value = dollars(next.price);
-  row.valueColor = kYellow;
+  row.valueColor = palette::warning;
   row.tip = msg("ui_upgrade_buy_tip", {{"blurb", blurb},
                                        {"tier", next.tier},
                                        {"status", upgradeStatusLabel(upgrade.id, next.tier)},
@@ -136,9 +132,9 @@ PanelRow upgradeRow(const GameState& state, const UpgradeDef& upgrade) {
 }
 
 void addUpgrades(std::vector<PanelItem>& items, const GameState& state) {
-  items.push_back(panelEmpty(msg("ui_upgrades_hint")));
+  items.push_back(PanelNote{msg("ui_upgrades_hint")});
   for (std::string_view id : upgradeIds()) {
-    items.push_back(panelRow(upgradeRow(state, *findUpgrade(id))));
+    items.push_back(upgradeRow(state, *findUpgrade(id)));
   }
 }
 
@@ -148,19 +144,19 @@ void addToolsToSell(std::vector<PanelItem>& items, const GameState& state) {
     if (itemCount(state, item.id) > 0) heldItems.push_back(&item);
   }
   if (heldItems.empty()) {
-    items.push_back(panelEmpty(msg("ui_tools_sell_empty")));
+    items.push_back(PanelNote{msg("ui_tools_sell_empty")});
     return;
   }
-  items.push_back(panelEmpty(msg("ui_tools_scrap_warn")));
+  items.push_back(PanelNote{msg("ui_tools_scrap_warn")});
   for (const ItemDef* item : heldItems) {
     items.push_back(
-        panelRow({.icon = std::string(item->emoji),
-                  .title = itemName(item->id),
-                  .meta = "×" + std::to_string(itemCount(state, item->id)),
-                  .value = dollars(item->sell),
-                  .valueColor = kGreen,
-                  .tap = sellTap(item->id),
-                  .tip = msg("ui_tools_sell_tip", {{"price", item->sell}, {"buy", item->buy}})}));
+        PanelRow{.icon = std::string(item->emoji),
+                 .title = itemName(item->id),
+                 .meta = "×" + std::to_string(itemCount(state, item->id)),
+                 .value = dollars(item->sell),
+                 .valueColor = palette::primary,
+                 .tap = sellTap(item->id),
+                 .tip = msg("ui_tools_sell_tip", {{"price", item->sell}, {"buy", item->buy}})});
   }
 }
 

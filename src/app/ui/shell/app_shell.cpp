@@ -18,9 +18,6 @@
 #include "ui/theme/text_stamp.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
-#include "views/inventory_view.h"
-#include "views/kitchen_view.h"
-#include "views/shop_view.h"
 
 namespace velmora::ui {
 namespace {
@@ -28,7 +25,7 @@ namespace {
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
 constexpr const char* kTitlePrompt = "proc-monitor@host:~$";
-constexpr QRgb kDotColors[] = {0xFFFF5F57, 0xFFFFBD2E, 0xFF28CA42};
+constexpr QRgb kDotColors[] = {palette::closeDot, palette::hideDot, palette::pinDot};
 
 void roundedBox(QPainter& p, const QRect& r, double radius, const QColor& fill,
                 const QColor& border) {
@@ -50,18 +47,10 @@ AppShell::AppShell(GameController& controller)
   field_ = new CommandField(controller, this);
   terminal_ = new TerminalPane(controller.context().log, this);
   garden_ = new GardenWidget(controller, this);
-  const auto inventory = [](GameController& c) {
-    return buildInventoryPanel(c.state(), c.context().clock());
-  };
-  const auto kitchen = [](GameController& c) {
-    return buildKitchenPanel(c.state(), c.ui().kitchenMode, c.context().clock());
-  };
-  const auto shop = [](GameController& c) { return buildShopPanel(c.state(), c.ui().shopMode); };
-  const auto tools = [](GameController& c) { return buildToolsPanel(c.state(), c.ui().toolsMode); };
-  panels_ = {{View::shop, new PanelWidget(controller, shop, this)},
-             {View::tools, new PanelWidget(controller, tools, this)},
-             {View::kitchen, new PanelWidget(controller, kitchen, this)},
-             {View::inv, new PanelWidget(controller, inventory, this)}};
+  panels_ = {{View::shop, new PanelWidget(controller, View::shop, this)},
+             {View::tools, new PanelWidget(controller, View::tools, this)},
+             {View::kitchen, new PanelWidget(controller, View::kitchen, this)},
+             {View::inv, new PanelWidget(controller, View::inv, this)}};
   setFocusProxy(field_);
   connect(terminal_, &TerminalPane::linkClicked, this, [this] { controller_.openExternalUrl(); });
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
@@ -236,7 +225,7 @@ void AppShell::paintFrame(QPainter& p) {
   QPainterPath clip;
   clip.addRoundedRect(QRectF(canvas), px(8), px(8));
   p.setClipPath(clip);
-  p.fillRect(canvas, QColor::fromRgba(color::background));
+  p.fillRect(canvas, QColor::fromRgba(palette::background));
   paintTitleBar(p);
   if (controller_.expanded()) {
     paintField(p);
@@ -245,7 +234,7 @@ void AppShell::paintFrame(QPainter& p) {
     paintFooter(p);
   }
   p.setClipping(false);
-  p.setPen(QPen(QColor::fromRgba(color::border), 1));
+  p.setPen(QPen(QColor::fromRgba(palette::border), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(canvas).adjusted(0.5, 0.5, -0.5, -0.5), px(8), px(8));
 }
@@ -261,7 +250,7 @@ QRect AppShell::chipsArea() const {
 void AppShell::paintTitleBar(QPainter& p) {
   const int h = titleHeight();
   if (controller_.expanded()) {
-    p.fillRect(QRect(0, h - 1, width(), 1), QColor::fromRgba(color::rule));
+    p.fillRect(QRect(0, h - 1, width(), 1), QColor::fromRgba(palette::rule));
   }
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 3; ++i) {
@@ -269,20 +258,20 @@ void AppShell::paintTitleBar(QPainter& p) {
     p.drawEllipse(dotRect(i));
   }
   p.setFont(monoFont(11));
-  p.setPen(QColor::fromRgba(color::dim));
+  p.setPen(QColor::fromRgba(palette::dim));
   const int textLeft = dotRect(2).right() + 1 + px(10);
   const QString prompt = kTitlePrompt;
   const int promptWidth = textAdvance(p.font(), prompt);
   p.drawText(QRect(textLeft, 0, promptWidth, h), Qt::AlignVCenter, prompt);
   const QRect button = expandButtonRect();
-  roundedBox(p, button, 4, withOpacity(color::body, 0.1), QColor(0, 0, 0, 0));
+  roundedBox(p, button, 4, withOpacity(palette::body, 0.1), QColor(0, 0, 0, 0));
   paintToggleGlyph(p, button);
 }
 
 // Expanded, the button folds the window up into its title bar: a chevron pointing up. Collapsed,
 // it unfolds the body again: a chevron pointing down.
 void AppShell::paintToggleGlyph(QPainter& p, const QRect& button) {
-  QPen pen(QColor::fromRgba(color::body), Metrics::current().pxf(1.5));
+  QPen pen(QColor::fromRgba(palette::body), Metrics::current().pxf(1.5));
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   p.setPen(pen);
@@ -322,12 +311,12 @@ void AppShell::paintChips(QPainter& p) {
 
 void AppShell::paintField(QPainter& p) {
   const QRect box = fieldRect();
-  roundedBox(p, box, 5, withOpacity(0xFF0A0C0F, 0.7), QColor::fromRgba(color::rule));
+  roundedBox(p, box, 5, withOpacity(palette::well, 0.7), QColor::fromRgba(palette::rule));
   p.setFont(monoFont(13));
   int x = box.left() + px(10);
   for (const auto& [word, rgb] :
-       {std::pair{"pm", color::primary}, std::pair{"~/jobs", color::secondary},
-        std::pair{"$", color::warning}}) {
+       {std::pair{"pm", palette::primary}, std::pair{"~/jobs", palette::secondary},
+        std::pair{"$", palette::warning}}) {
     p.setPen(QColor::fromRgba(rgb));
     const int w = textAdvance(p.font(), word);
     p.drawText(QRect(x, box.top(), w, box.height()), Qt::AlignVCenter, word);
@@ -336,52 +325,52 @@ void AppShell::paintField(QPainter& p) {
 }
 
 void AppShell::paintPlayPane(QPainter& p) {
-  roundedBox(p, playRect(), 6, QColor::fromRgba(color::pane), QColor::fromRgba(color::rule));
+  roundedBox(p, playRect(), 6, QColor::fromRgba(palette::pane), QColor::fromRgba(palette::rule));
   const View view = controller_.ui().view;
   p.setFont(monoFont(10));
   for (int i = 0; i < 5; ++i) {
     const QRect tab = tabRect(i);
     const bool selected = view == kViews[i];
-    roundedBox(p, tab, 4, selected ? withOpacity(color::primary, 0.07) : QColor(0, 0, 0, 0),
-               selected ? withOpacity(color::primary, 0.35) : QColor::fromRgba(color::rule));
-    p.setPen(QColor::fromRgba(selected ? color::bright : color::dim));
+    roundedBox(p, tab, 4, selected ? withOpacity(palette::primary, 0.07) : QColor(0, 0, 0, 0),
+               selected ? withOpacity(palette::primary, 0.35) : QColor::fromRgba(palette::rule));
+    p.setPen(QColor::fromRgba(selected ? palette::bright : palette::dim));
     p.drawText(tab, Qt::AlignCenter, msgText(("tab_" + std::string(viewId(kViews[i]))).c_str()));
   }
 }
 
 void AppShell::paintTerminalBox(QPainter& p) {
   const QRect box = terminalRect();
-  roundedBox(p, box, 6, QColor::fromRgba(color::pane), QColor::fromRgba(color::rule));
+  roundedBox(p, box, 6, QColor::fromRgba(palette::pane), QColor::fromRgba(palette::rule));
   QFont header = monoFont(9);
   header.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.4));
   p.setFont(header);
-  p.setPen(QColor::fromRgba(color::header));
+  p.setPen(QColor::fromRgba(palette::header));
   const int headerHeight = px(9 * 1.2) + px(8);
   p.drawText(box.adjusted(px(10), px(3), 0, 0).topLeft() + QPoint(0, px(9 * 1.2)), "STDOUT");
   p.fillRect(QRect(box.left() + 1, box.top() + headerHeight, box.width() - 2, 1),
-             QColor::fromRgba(color::rule));
+             QColor::fromRgba(palette::rule));
 }
 
 void AppShell::paintFooter(QPainter& p) {
   const QRect box = footerRect();
-  roundedBox(p, box, 4, withOpacity(0xFF0A0C0F, 0.65), QColor(0, 0, 0, 0));
+  roundedBox(p, box, 4, withOpacity(palette::well, 0.65), QColor(0, 0, 0, 0));
   p.setFont(monoFont(10));
   const QFontMetrics m = p.fontMetrics();
   int x = box.left() + px(8);
   const QString before = msgText("ui_footer_before_desktop");
   const QString chip = msgText("ui_footer_confirm");
   const QString after = msgText("ui_footer_after_desktop");
-  p.setPen(QColor::fromRgba(color::faint));
+  p.setPen(QColor::fromRgba(palette::faint));
   p.drawText(QRect(x, box.top(), m.horizontalAdvance(before), box.height()), Qt::AlignVCenter,
              before);
   x += m.horizontalAdvance(before);
   const QRect chipRect(x, box.top() + px(4), m.horizontalAdvance(chip) + px(8),
                        box.height() - px(8));
-  roundedBox(p, chipRect, 3, QColor::fromRgba(0x268B949E), QColor(0, 0, 0, 0));
-  p.setPen(QColor::fromRgba(color::bright));
+  roundedBox(p, chipRect, 3, QColor::fromRgba(palette::chip), QColor(0, 0, 0, 0));
+  p.setPen(QColor::fromRgba(palette::bright));
   p.drawText(chipRect, Qt::AlignCenter, chip);
   x = chipRect.right() + 1;
-  p.setPen(QColor::fromRgba(color::faint));
+  p.setPen(QColor::fromRgba(palette::faint));
   p.drawText(QRect(x, box.top(), box.right() - x, box.height()), Qt::AlignVCenter, after);
 }
 

@@ -34,10 +34,10 @@ CommandField::CommandField(GameController& controller, QWidget* parent)
   // Colours come from the palette alone: a style sheet would reset the hint's colour.
   QPalette colours = palette();
   colours.setColor(QPalette::Base, Qt::transparent);
-  colours.setColor(QPalette::Text, QColor::fromRgba(color::bright));
-  colours.setColor(QPalette::Highlight, withOpacity(color::primary, 90 / 255.0));
-  colours.setColor(QPalette::HighlightedText, QColor::fromRgba(color::bright));
-  colours.setColor(QPalette::PlaceholderText, QColor::fromRgba(color::faint));
+  colours.setColor(QPalette::Text, QColor::fromRgba(palette::bright));
+  colours.setColor(QPalette::Highlight, withOpacity(palette::primary, 90 / 255.0));
+  colours.setColor(QPalette::HighlightedText, QColor::fromRgba(palette::bright));
+  colours.setColor(QPalette::PlaceholderText, QColor::fromRgba(palette::faint));
   setPalette(colours);
   connect(this, &QLineEdit::returnPressed, this, &CommandField::submit);
   connect(this, &QLineEdit::cursorPositionChanged, this, &CommandField::showCaret);
@@ -174,7 +174,7 @@ void CommandField::paintEvent(QPaintEvent* event) {
   const QRect caret = caretRect();
   if (caret.isEmpty()) return;
   QPainter painter(this);
-  painter.fillRect(caret, QColor::fromRgba(color::primary));
+  painter.fillRect(caret, QColor::fromRgba(palette::primary));
 }
 
 void CommandField::replaceText(const std::optional<std::string>& text) {

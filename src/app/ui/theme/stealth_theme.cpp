@@ -48,19 +48,19 @@ Metrics& Metrics::current() {
 QColor logColor(LogStyle style) {
   switch (style) {
     case LogStyle::success:
-      return QColor::fromRgba(color::primary);
+      return QColor::fromRgba(palette::primary);
     case LogStyle::error:
-      return QColor::fromRgba(color::error);
+      return QColor::fromRgba(palette::error);
     case LogStyle::warning:
-      return QColor::fromRgba(color::warning);
+      return QColor::fromRgba(palette::warning);
     case LogStyle::system:
-      return QColor::fromRgba(color::secondary);
+      return QColor::fromRgba(palette::secondary);
     case LogStyle::cmd:
-      return QColor::fromRgba(color::bright);
+      return QColor::fromRgba(palette::bright);
     case LogStyle::dim:
       break;
   }
-  return QColor::fromRgba(color::dim);
+  return QColor::fromRgba(palette::dim);
 }
 
 QFont monoFont(double size, int weight) {
@@ -96,15 +96,15 @@ void applyStealthTheme(QApplication& app) {
     platformCaretFlashMs = QGuiApplication::styleHints()->cursorFlashTime();
   QGuiApplication::styleHints()->setCursorFlashTime(0);
   QPalette palette;
-  palette.setColor(QPalette::Window, QColor::fromRgba(color::background));
-  palette.setColor(QPalette::Base, QColor::fromRgba(color::background));
-  palette.setColor(QPalette::Text, QColor::fromRgba(color::bright));
-  palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(color::faint));
-  palette.setColor(QPalette::WindowText, QColor::fromRgba(color::body));
-  palette.setColor(QPalette::Highlight, withOpacity(color::primary, 0.35));
-  palette.setColor(QPalette::HighlightedText, QColor::fromRgba(color::bright));
-  palette.setColor(QPalette::ToolTipBase, QColor::fromRgba(0xF50C0F14));
-  palette.setColor(QPalette::ToolTipText, QColor::fromRgba(color::bright));
+  palette.setColor(QPalette::Window, QColor::fromRgba(palette::background));
+  palette.setColor(QPalette::Base, QColor::fromRgba(palette::background));
+  palette.setColor(QPalette::Text, QColor::fromRgba(palette::bright));
+  palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(palette::faint));
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(palette::body));
+  palette.setColor(QPalette::Highlight, withOpacity(palette::primary, 0.35));
+  palette.setColor(QPalette::HighlightedText, QColor::fromRgba(palette::bright));
+  palette.setColor(QPalette::ToolTipBase, QColor::fromRgba(palette::tip));
+  palette.setColor(QPalette::ToolTipText, QColor::fromRgba(palette::bright));
   app.setPalette(palette);
   app.setFont(monoFont(13));
   app.setStyleSheet(QString("QToolTip { color: #C9D1D9; background-color: #0C0F14; "

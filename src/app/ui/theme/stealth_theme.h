@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "util/log_style.h"
+#include "views/palette.h"
 
 class QApplication;
 
@@ -17,21 +18,7 @@ namespace velmora::ui {
 
 using velmora::LogStyle;
 
-namespace color {
-inline constexpr QRgb background = 0xFF0F1216;
-inline constexpr QRgb primary = 0xFF7EE787;
-inline constexpr QRgb secondary = 0xFF79C0FF;
-inline constexpr QRgb error = 0xFFFF7B72;
-inline constexpr QRgb warning = 0xFFF2CC60;
-inline constexpr QRgb body = 0xFF8B949E;
-inline constexpr QRgb bright = 0xFFC9D1D9;
-inline constexpr QRgb dim = 0xFF6E7681;
-inline constexpr QRgb faint = 0xFF484F58;
-inline constexpr QRgb header = 0xFF3D444D;
-inline constexpr QRgb rule = 0x1F8B949E;
-inline constexpr QRgb border = 0x408B949E;
-inline constexpr QRgb pane = 0x80080A0D;
-}  // namespace color
+namespace palette = velmora::palette;
 
 // The colour of a log style; any style not listed is drawn dim.
 QColor logColor(LogStyle style);

@@ -188,12 +188,12 @@ void GardenWidget::paintRail(QPainter& p) {
   QFont header = monoFont(kHeaderSize);
   header.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.4));
   p.setFont(header);
-  p.setPen(QColor::fromRgba(0xFF3D444D));
+  p.setPen(QColor::fromRgba(palette::header));
   drawTextStamp(p, QRect(0, 0, px(kRailWidth), px(kHeaderSize * 1.2)),
                 Qt::AlignLeft | Qt::AlignVCenter, qs(model_.rail.header));
   if (model_.rail.hint) {
     p.setFont(monoFont(11));
-    p.setPen(QColor::fromRgba(0xFF484F58));
+    p.setPen(QColor::fromRgba(palette::faint));
     drawTextStamp(p, QRect(0, headerHeight(), px(kRailWidth), height() - headerHeight()),
                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(*model_.rail.hint));
   }
@@ -206,8 +206,8 @@ void GardenWidget::paintRail(QPainter& p) {
 }
 
 void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QRect& box) {
-  const QColor fill = entry.selected ? rgba(0xFF7EE787, 0.08) : rgba(0xFF0A0C0F, 0.7);
-  const QColor border = entry.selected ? rgba(0xFF7EE787, 0.5) : rgba(0x1F8B949E);
+  const QColor fill = entry.selected ? rgba(palette::primary, 0.08) : rgba(palette::well, 0.7);
+  const QColor border = entry.selected ? rgba(palette::primary, 0.5) : rgba(palette::rule);
   p.setPen(QPen(border, 1));
   p.setBrush(fill);
   p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), px(4), px(4));
@@ -220,12 +220,12 @@ void GardenWidget::paintSeedButton(QPainter& p, const RailEntry& entry, const QR
   p.setFont(monoFont(10));
   const QString qty = "×" + QString::number(entry.qty);
   const int qtyWidth = textAdvance(p.font(), qty);
-  p.setPen(QColor::fromRgba(0xFF7EE787));
+  p.setPen(QColor::fromRgba(palette::primary));
   drawTextStamp(p, QRect(inner.right() - qtyWidth, inner.top(), qtyWidth + 1, inner.height()),
                 Qt::AlignVCenter | Qt::AlignRight, qty);
   const int nameLeft = inner.left() + emojiWidth + px(5);
   const int nameWidth = std::max(0, inner.right() - qtyWidth - px(4) - nameLeft);
-  p.setPen(QColor::fromRgba(entry.selected ? 0xFFC9D1D9 : 0xFF8B949E));
+  p.setPen(QColor::fromRgba(entry.selected ? palette::bright : palette::body));
   drawTextStamp(p, QRect(nameLeft, inner.top(), nameWidth, inner.height()), Qt::AlignVCenter,
                 elideText(p.font(), qs(entry.name), nameWidth));
 }
@@ -243,7 +243,7 @@ void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& b
     p.save();
     p.setOpacity(0.45);
     p.setFont(monoFont(std::clamp(9 * d, 8.0, 14.0)));
-    p.setPen(QColor::fromRgba(0xFF6E7681));
+    p.setPen(QColor::fromRgba(palette::dim));
     drawCentred(p, box, qs(cell.sign));
     p.restore();
     const double pip = std::clamp(5 * d, 5.0, 8.0);
@@ -278,12 +278,12 @@ void GardenWidget::paintDecoration(QPainter& p, const CellDecor& decor, const QR
   const double radius = px(4);
   p.setPen(Qt::NoPen);
   if (decor.glow == CellGlow::blessed) {
-    p.setBrush(rgba(0xFFF2CC60, 0.25));
+    p.setBrush(rgba(palette::warning, 0.25));
     p.drawRoundedRect(r.adjusted(-px(1), -px(1), px(1), px(1)), radius + px(1), radius + px(1));
   } else if (decor.glow == CellGlow::exhausted) {
     for (int step = 4; step >= 1; --step) {  // a soft blur of 8 units, in four rings
       const double grow = px(2.0 * step);
-      p.setBrush(rgba(0x2E502828, 0.35));
+      p.setBrush(rgba(palette::faded(palette::soot, 0.18), 0.35));
       p.drawRoundedRect(r.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
     }
   }
@@ -368,7 +368,7 @@ void GardenWidget::paintSignColumn(QPainter& p, const GardenCell& cell, const QR
     y += px(1);
     const QRectF track(box.center().x() + 0.5 - px(0.78 * kCell) / 2.0, y, px(0.78 * kCell), px(2));
     p.setPen(Qt::NoPen);
-    p.setBrush(rgba(0xFF8B949E, 0.25));
+    p.setBrush(rgba(palette::body, 0.25));
     p.drawRoundedRect(track, px(1), px(1));
     p.setBrush(QColor::fromRgba(cell.barColor));
     p.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * *cell.bar, track.height())),

@@ -9,9 +9,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "state/game_controller.h"
 #include "state/taps.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/theme/text_stamp.h"
+#include "views/side_panel.h"
 
 namespace velmora::ui {
 namespace {
@@ -30,16 +32,29 @@ void box(QPainter& p, const QRect& r, double radius, const QColor& fill, const Q
   p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(radius), px(radius));
 }
 
+// A brush that runs through `stops` from the left of `bar` to its right.
+QBrush along(const QRectF& bar, const std::vector<palette::GradientStop>& stops) {
+  if (stops.size() == 1) return QColor::fromRgba(stops[0].color);
+  QLinearGradient gradient(bar.topLeft(), bar.topRight());
+  for (const palette::GradientStop& stop : stops) {
+    gradient.setColorAt(stop.at, QColor::fromRgba(stop.color));
+  }
+  return gradient;
+}
+
 }  // namespace
 
-PanelWidget::PanelWidget(GameController& controller, Builder build, QWidget* parent)
-    : QWidget(parent), controller_(controller), build_(std::move(build)) {
+PanelWidget::PanelWidget(GameController& controller, View view, QWidget* parent)
+    : QWidget(parent), controller_(controller), view_(view) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
 }
 
 void PanelWidget::refresh() {
-  PanelView next = build_(controller_);
+  UiState ui = controller_.ui();
+  ui.view = view_;
+  PanelView next =
+      buildPanel(controller_.state(), ui, controller_.context().clock()).value_or(PanelView{});
   if (next == model_) return;
   // When every element keeps its place (a countdown ticked, a count changed), only the
   // elements whose content changed are repainted; otherwise the whole panel.
@@ -68,52 +83,48 @@ std::vector<PanelWidget::Placed> PanelWidget::layoutItems(const PanelView& model
   int y = -scroll_;
   const int w = width();
   for (const PanelItem& item : model.items) {
-    switch (item.kind) {
-      case PanelItemKind::section: {
-        const int h = px(9 * 1.2);
-        out.push_back({&item, QRect(px(4), y + px(6), w - px(8), h)});
-        y += px(6) + h + px(2);
-        break;
-      }
-      case PanelItemKind::empty: {
-        const int h = px(11 * 1.4);
-        out.push_back({&item, QRect(px(8), y + px(8), w - px(16), h)});
-        y += h + px(16);
-        break;
-      }
-      case PanelItemKind::row:
-        out.push_back({&item, QRect(0, y, w, px(kRowHeight))});
-        y += px(kRowHeight) + px(kRowGap);
-        break;
-      case PanelItemKind::subtabs: {
-        const int n = static_cast<int>(item.subtabs.size());
-        const int gap = px(4);
-        const int each = n > 0 ? (w - gap * (n - 1)) / n : 0;
-        for (int i = 0; i < n; ++i) {
-          out.push_back({&item, QRect(i * (each + gap), y, each, px(kSubtabHeight)), i});
-        }
-        y += px(kSubtabHeight) + px(kRowGap);
-        break;
-      }
-      case PanelItemKind::burner:
-        out.push_back({&item, QRect(0, y, w, px(kBurnerHeight))});
-        y += px(kBurnerHeight) + px(3);
-        break;
-      case PanelItemKind::stage:
-        placeStage(out, item, y);
-        break;
-      case PanelItemKind::chips:
-        placeChips(out, item, y);
-        break;
-    }
+    std::visit(Overloaded{
+                   [&](const PanelSection&) {
+                     const int h = px(9 * 1.2);
+                     out.push_back({&item, QRect(px(4), y + px(6), w - px(8), h)});
+                     y += px(6) + h + px(2);
+                   },
+                   [&](const PanelNote&) {
+                     const int h = px(11 * 1.4);
+                     out.push_back({&item, QRect(px(8), y + px(8), w - px(16), h)});
+                     y += h + px(16);
+                   },
+                   [&](const PanelRow&) {
+                     out.push_back({&item, QRect(0, y, w, px(kRowHeight))});
+                     y += px(kRowHeight) + px(kRowGap);
+                   },
+                   [&](const PanelSubtabs&) { placeSubtabs(out, item, y); },
+                   [&](const BurnerRow&) {
+                     out.push_back({&item, QRect(0, y, w, px(kBurnerHeight))});
+                     y += px(kBurnerHeight) + px(3);
+                   },
+                   [&](const CounterStage&) { placeStage(out, item, y); },
+                   [&](const PantryChips&) { placeChips(out, item, y); },
+               },
+               item);
   }
   return out;
+}
+
+void PanelWidget::placeSubtabs(std::vector<Placed>& out, const PanelItem& item, int& y) const {
+  const int n = static_cast<int>(std::get<PanelSubtabs>(item).tabs.size());
+  const int gap = px(4);
+  const int each = n > 0 ? (width() - gap * (n - 1)) / n : 0;
+  for (int i = 0; i < n; ++i) {
+    out.push_back({&item, QRect(i * (each + gap), y, each, px(kSubtabHeight)), i});
+  }
+  y += px(kSubtabHeight) + px(kRowGap);
 }
 
 // The stage first (part −1), then one box per card (part = card index).
 void PanelWidget::placeStage(std::vector<Placed>& out, const PanelItem& item, int& y) const {
   const int w = width();
-  const auto& cards = item.stage.cards;
+  const auto& cards = std::get<CounterStage>(item).cards;
   if (cards.empty()) {
     out.push_back({&item, QRect(0, y, w, px(56))});
     y += px(56) + px(4);
@@ -139,8 +150,9 @@ void PanelWidget::placeChips(std::vector<Placed>& out, const PanelItem& item, in
   int x = px(2);
   y += px(4);
   const int h = px(kChipHeight);
-  for (int i = 0; i < static_cast<int>(item.chips.size()); ++i) {
-    const int chipWidth = textAdvance(monoFont(10), qs(item.chips[i].text)) + 2 * px(6);
+  const auto& chips = std::get<PantryChips>(item).chips;
+  for (int i = 0; i < static_cast<int>(chips.size()); ++i) {
+    const int chipWidth = textAdvance(monoFont(10), qs(chips[i].text)) + 2 * px(6);
     if (x > px(2) && x + chipWidth > width() - px(2)) {
       x = px(2);
       y += h + px(4);
@@ -156,20 +168,11 @@ int PanelWidget::contentHeight() const {
   return placed.empty() ? 0 : placed.back().box.bottom() + scroll_ + px(kRowGap);
 }
 
-QRect PanelWidget::elementRect(PanelItemKind kind, int k) const {
+QRect PanelWidget::placedRect(std::size_t alternative, bool parts, int k) const {
   int n = 0;
   for (const Placed& placed : layoutItems()) {
-    if (placed.item->kind != kind) continue;
-    if (kind == PanelItemKind::stage && placed.part < 0) continue;  // the stage behind the cards
+    if (placed.item->index() != alternative || (placed.part >= 0) != parts) continue;
     if (n++ == k) return placed.box;
-  }
-  return {};
-}
-
-QRect PanelWidget::rowRect(int k) const {
-  int n = 0;
-  for (const Placed& placed : layoutItems()) {
-    if (placed.item->kind == PanelItemKind::row && n++ == k) return placed.box;
   }
   return {};
 }
@@ -180,40 +183,45 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::TextAntialiasing);
   const QRegion dirty = event->region() & rect();
   for (const Placed& placed : layoutItems()) {
-    if (!dirty.intersects(placed.box)) continue;
-    const PanelItem& item = *placed.item;
-    if (item.kind == PanelItemKind::section) {
-      QFont font = monoFont(9);
-      font.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.5));
-      p.setFont(font);
-      p.setPen(QColor::fromRgba(0xFF3D444D));
-      drawTextStamp(p, placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
-    } else if (item.kind == PanelItemKind::empty) {
-      p.setFont(monoFont(11));
-      p.setPen(QColor::fromRgba(0xFF484F58));
-      drawTextStamp(p, placed.box, Qt::AlignLeft | Qt::AlignVCenter, qs(item.text));
-    } else if (item.kind == PanelItemKind::row) {
-      paintRow(p, item.row, placed.box);
-    } else if (item.kind == PanelItemKind::subtabs) {
-      paintSubtab(p, item.subtabs[placed.part], placed.part == 0, placed.box);
-    } else if (item.kind == PanelItemKind::burner) {
-      paintBurner(p, item.burner, placed.box);
-    } else if (item.kind == PanelItemKind::stage) {
-      if (placed.part < 0) {
-        paintStage(p, item.stage, placed.box);
-      } else {
-        paintCard(p, item.stage.cards[placed.part], placed.box);
-      }
-    } else if (item.kind == PanelItemKind::chips) {
-      paintChip(p, item.chips[placed.part], placed.box);
-    }
+    if (dirty.intersects(placed.box)) paintPlaced(p, placed);
   }
+}
+
+void PanelWidget::paintPlaced(QPainter& p, const Placed& placed) {
+  const QRect& r = placed.box;
+  const auto part = static_cast<std::size_t>(std::max(0, placed.part));
+  std::visit(Overloaded{
+                 [&](const PanelSection& section) {
+                   QFont font = monoFont(9);
+                   font.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.5));
+                   p.setFont(font);
+                   p.setPen(QColor::fromRgba(palette::header));
+                   drawTextStamp(p, r, Qt::AlignLeft | Qt::AlignVCenter, qs(section.text));
+                 },
+                 [&](const PanelNote& note) {
+                   p.setFont(monoFont(11));
+                   p.setPen(QColor::fromRgba(palette::faint));
+                   drawTextStamp(p, r, Qt::AlignLeft | Qt::AlignVCenter, qs(note.text));
+                 },
+                 [&](const PanelRow& row) { paintRow(p, row, r); },
+                 [&](const PanelSubtabs& bar) { paintSubtab(p, bar.tabs[part], part == 0, r); },
+                 [&](const BurnerRow& burner) { paintBurner(p, burner, r); },
+                 [&](const CounterStage& stage) {
+                   if (placed.part < 0) {
+                     paintStage(p, stage, r);
+                   } else {
+                     paintCard(p, stage.cards[part], r);
+                   }
+                 },
+                 [&](const PantryChips& chips) { paintChip(p, chips.chips[part], r); },
+             },
+             *placed.item);
 }
 
 void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   p.save();
   p.setOpacity(row.locked ? 0.62 : row.muted ? 0.45 : 1.0);
-  box(p, r, 4, rgba(0xFF0A0C0F, 0.55), rgba(0x1F8B949E));
+  box(p, r, 4, rgba(palette::well, 0.55), rgba(palette::rule));
   const QRect inner = r.adjusted(px(8), 0, -px(8), 0);
   const QRect icon(inner.left(), r.center().y() - px(18) / 2, px(18), px(18));
   p.save();
@@ -234,7 +242,7 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
     p.setFont(monoFont(10));
     const QString meta = qs(*row.meta);
     const int metaWidth = textAdvance(p.font(), meta);
-    p.setPen(QColor::fromRgba(row.locked ? 0xFF6E7681 : 0xFF484F58));
+    p.setPen(QColor::fromRgba(row.locked ? palette::dim : palette::faint));
     drawTextStamp(p, QRect(right - metaWidth, r.top(), metaWidth + 1, r.height()), Qt::AlignVCenter,
                   meta);
     right -= metaWidth + px(8);
@@ -242,38 +250,33 @@ void PanelWidget::paintRow(QPainter& p, const PanelRow& row, const QRect& r) {
   p.setFont(monoFont(11));
   const int titleLeft = icon.right() + 1 + px(8);
   const int titleWidth = std::max(0, right - titleLeft);
-  p.setPen(QColor::fromRgba(0xFF8B949E));
+  p.setPen(QColor::fromRgba(palette::body));
   drawTextStamp(p, QRect(titleLeft, r.top(), titleWidth, r.height()), Qt::AlignVCenter,
                 elideText(p.font(), qs(row.title), titleWidth));
   p.restore();
 }
 
 void PanelWidget::paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& r) {
-  const std::uint32_t accent = first ? 0xFF7EE787 : 0xFFF2CC60;
+  const std::uint32_t accent = first ? palette::primary : palette::warning;
   if (tab.on) {
     box(p, r, 4, rgba(accent, 0.08), rgba(accent, first ? 0.35 : 0.45));
   } else {
-    box(p, r, 4, QColor(0, 0, 0, 0), rgba(0x1F8B949E));
+    box(p, r, 4, QColor(0, 0, 0, 0), rgba(palette::rule));
   }
   p.setFont(monoFont(10));
-  p.setPen(QColor::fromRgba(tab.on ? 0xFFC9D1D9 : 0xFF6E7681));
+  p.setPen(QColor::fromRgba(tab.on ? palette::bright : palette::dim));
   drawTextStamp(p, r, Qt::AlignCenter, qs(tab.label));
 }
 
 const Tap* PanelWidget::tapOf(const Placed& placed) const {
   const PanelItem& item = *placed.item;
-  switch (item.kind) {
-    case PanelItemKind::row:
-      return &item.row.tap;
-    case PanelItemKind::subtabs:
-      return &item.subtabs[placed.part].tap;
-    case PanelItemKind::burner:
-      return &item.burner.tap;
-    case PanelItemKind::stage:
-      return placed.part >= 0 ? &item.stage.cards[placed.part].tap : nullptr;
-    default:
-      return nullptr;
-  }
+  const auto part = static_cast<std::size_t>(std::max(0, placed.part));
+  if (const auto* row = std::get_if<PanelRow>(&item)) return &row->tap;
+  if (const auto* bar = std::get_if<PanelSubtabs>(&item)) return &bar->tabs[part].tap;
+  if (const auto* burner = std::get_if<BurnerRow>(&item)) return &burner->tap;
+  if (const auto* stage = std::get_if<CounterStage>(&item))
+    return placed.part >= 0 ? &stage->cards[part].tap : nullptr;
+  return nullptr;
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {
@@ -298,13 +301,13 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   const QString number = "🔥 " + QString::number(b.number);
   int x = inner.left();
   const int numberWidth = textAdvance(p.font(), number);
-  p.setPen(QColor::fromRgba(0xFF8B949E));
+  p.setPen(QColor::fromRgba(palette::body));
   drawTextStamp(p, QRect(x, inner.top(), numberWidth, inner.height()), Qt::AlignVCenter, number);
   x += numberWidth + px(8);
   p.setFont(monoFont(10));
   const QString status = qs(b.status);
   const int statusWidth = textAdvance(p.font(), status);
-  p.setPen(QColor::fromRgba(done || b.state == BurnerState::idle ? b.accent : 0xFF6E7681));
+  p.setPen(QColor::fromRgba(done || b.state == BurnerState::idle ? b.accent : palette::dim));
   drawTextStamp(p, QRect(inner.right() - statusWidth, inner.top(), statusWidth + 1, inner.height()),
                 Qt::AlignVCenter | Qt::AlignRight, status);
   if (b.state == BurnerState::idle) return;
@@ -313,7 +316,7 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   // The dish keeps its whole name while the bar keeps at least 24 units.
   const int dishWidth =
       std::min(textAdvance(p.font(), qs(b.dish)), std::max(0, statusLeft - x - px(8) - px(24)));
-  p.setPen(QColor::fromRgba(done ? b.accent : 0xFFC9D1D9));
+  p.setPen(QColor::fromRgba(done ? b.accent : palette::bright));
   const QString dish = qs(b.dish);
   const bool fits = dishWidth >= textAdvance(p.font(), dish);
   drawTextStamp(p, QRect(x, inner.top(), dishWidth, inner.height()),
@@ -322,32 +325,25 @@ void PanelWidget::paintBurner(QPainter& p, const BurnerRow& b, const QRect& r) {
   x += dishWidth + px(8);
   const QRectF track(x, inner.center().y() - px(3) / 2.0, std::max(0, statusLeft - x), px(3));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor::fromRgba(0x338B949E));
+  p.setBrush(QColor::fromRgba(palette::track));
   p.drawRoundedRect(track, px(1), px(1));
   const QRectF fill(track.topLeft(), QSizeF(track.width() * b.bar.value_or(0), track.height()));
-  if (b.state == BurnerState::cooking) {
-    QLinearGradient gradient(fill.topLeft(), fill.topRight());
-    gradient.setColorAt(0, QColor::fromRgba(0xFFF2CC60));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF7EE787));
-    p.setBrush(gradient);
-  } else {
-    p.setBrush(QColor::fromRgba(b.accent));
-  }
+  p.setBrush(along(fill, b.barColors));
   p.drawRoundedRect(fill, px(1), px(1));
 }
 
 void PanelWidget::paintStage(QPainter& p, const CounterStage& stage, const QRect& r) {
   QLinearGradient fill(r.topLeft(), r.bottomLeft());
-  fill.setColorAt(0, QColor::fromRgba(0xE61C160E));
-  fill.setColorAt(0.55, QColor::fromRgba(0xF20C0E10));
-  fill.setColorAt(0.5501, QColor::fromRgba(0xFF12100C));
-  fill.setColorAt(1, QColor::fromRgba(0xFF12100C));
-  p.setPen(QPen(rgba(0xFFF2CC60, 0.18), 1));
+  fill.setColorAt(0, QColor::fromRgba(palette::counterTop));
+  fill.setColorAt(0.55, QColor::fromRgba(palette::counterMiddle));
+  fill.setColorAt(0.5501, QColor::fromRgba(palette::counterFloor));
+  fill.setColorAt(1, QColor::fromRgba(palette::counterFloor));
+  p.setPen(QPen(rgba(palette::warning, 0.18), 1));
   p.setBrush(fill);
   p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(6), px(6));
   if (stage.cards.empty()) {
     p.setFont(monoFont(11));
-    p.setPen(QColor::fromRgba(0xFF484F58));
+    p.setPen(QColor::fromRgba(palette::faint));
     drawTextStamp(p, r.adjusted(px(12), px(16), -px(12), -px(16)), Qt::AlignCenter,
                   qs(stage.emptyText));
     return;
@@ -355,7 +351,7 @@ void PanelWidget::paintStage(QPainter& p, const CounterStage& stage, const QRect
   const QRectF shelf(r.left() + px(8), r.top() + r.height() * 0.54, r.width() - px(16), px(3));
   QLinearGradient line(shelf.topLeft(), shelf.topRight());
   line.setColorAt(0, QColor(0, 0, 0, 0));
-  line.setColorAt(0.5, rgba(0xFFF2CC60, 0.35));
+  line.setColorAt(0.5, rgba(palette::warning, 0.35));
   line.setColorAt(1, QColor(0, 0, 0, 0));
   p.setPen(Qt::NoPen);
   p.setBrush(line);
@@ -363,7 +359,7 @@ void PanelWidget::paintStage(QPainter& p, const CounterStage& stage, const QRect
 }
 
 void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) {
-  box(p, r, 8, QColor::fromRgba(0xE0080A0E), rgba(c.border, c.borderOpacity));
+  box(p, r, 8, QColor::fromRgba(palette::card), rgba(c.border, c.borderOpacity));
   const QRect inner = r.adjusted(px(7), px(6), -px(7), -px(7));
   int y = inner.top();
   p.setFont(monoFont(20));
@@ -372,7 +368,7 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   QFont name = monoFont(11, 600);
   name.setLetterSpacing(QFont::AbsoluteSpacing, Metrics::current().pxf(0.2));
   p.setFont(name);
-  p.setPen(QColor::fromRgba(0xFFC9D1D9));
+  p.setPen(QColor::fromRgba(palette::bright));
   const int nameLeft = inner.left() + px(24) + px(6);
   drawTextStamp(p, QRect(nameLeft, y, inner.right() - nameLeft, px(24)), Qt::AlignVCenter,
                 elideText(p.font(), qs(c.name), inner.right() - nameLeft));
@@ -388,8 +384,8 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   path.arcTo(b.left(), b.bottom() - 2 * small, 2 * small, 2 * small, 270, -90);
   path.arcTo(b.left(), b.top(), 2 * big, 2 * big, 180, -90);
   path.closeSubpath();
-  p.setPen(QPen(rgba(0xFFF2CC60, 0.22), 1));
-  p.setBrush(rgba(0xFFF2CC60, 0.1));
+  p.setPen(QPen(rgba(palette::warning, 0.22), 1));
+  p.setBrush(rgba(palette::warning, 0.1));
   p.drawPath(path);
   const QRect bubbleInner = bubble.adjusted(px(6), px(4), -px(6), -px(4));
   p.setFont(monoFont(16));
@@ -398,7 +394,7 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   drawTextStamp(p, QRect(bubbleInner.left(), bubbleInner.top(), emojiWidth, bubbleInner.height()),
                 Qt::AlignCenter, qs(c.dishEmoji));
   p.setFont(monoFont(11));
-  p.setPen(QColor::fromRgba(0xFFE6EDF3));
+  p.setPen(QColor::fromRgba(palette::ink));
   const int orderLeft = bubbleInner.left() + emojiWidth + px(5);
   const int orderWidth = std::max(0, bubbleInner.right() - orderLeft);
   drawTextStamp(p, QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
@@ -406,11 +402,11 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   y = bubble.bottom() + 1 + px(5);
   const int lineHeight = px(9 * 1.3);
   p.setFont(monoFont(9, 600));
-  p.setPen(QColor::fromRgba(0xFF7EE787));
+  p.setPen(QColor::fromRgba(palette::primary));
   const int payWidth = textAdvance(p.font(), qs(c.pay));
   drawTextStamp(p, QRect(inner.left(), y, payWidth, lineHeight), Qt::AlignVCenter, qs(c.pay));
   p.setFont(monoFont(9));
-  p.setPen(QColor::fromRgba(0xFF8B949E));
+  p.setPen(QColor::fromRgba(palette::body));
   const int statusLeft = inner.left() + payWidth + px(6);
   const int statusWidth = std::max(0, inner.right() - statusLeft);
   drawTextStamp(p, QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
@@ -418,23 +414,20 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   y += lineHeight + px(3);
   const QRectF track(inner.left(), y, inner.width(), px(3));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor::fromRgba(0x338B949E));
+  p.setBrush(QColor::fromRgba(palette::track));
   p.drawRoundedRect(track, px(2), px(2));
-  // The gradient is squeezed into the remaining patience, so all three colours stay visible.
+  // The gradient is squeezed into the remaining patience, so all its colours stay visible.
   const QRectF bar(track.topLeft(), QSizeF(track.width() * c.patience, track.height()));
-  QLinearGradient gradient(bar.topLeft(), bar.topRight());
-  gradient.setColorAt(0, QColor::fromRgba(0xFF7EE787));
-  gradient.setColorAt(0.5, QColor::fromRgba(0xFFF2CC60));
-  gradient.setColorAt(1, QColor::fromRgba(0xFFFF7B72));
-  p.setBrush(gradient);
+  p.setBrush(along(bar, c.patienceColors));
   p.drawRoundedRect(bar, px(2), px(2));
 }
 
 void PanelWidget::paintChip(QPainter& p, const PantryChip& chip, const QRect& r) {
   const double radius = std::min(10.0, r.height() / 2.0 / Metrics::current().zoom());
-  box(p, r, radius, rgba(0xFF0A0C0F, 0.6), chip.wanted ? rgba(0xFF7EE787, 0.35) : rgba(0x1F8B949E));
+  box(p, r, radius, rgba(palette::well, 0.6),
+      chip.wanted ? rgba(palette::primary, 0.35) : rgba(palette::rule));
   p.setFont(monoFont(10));
-  p.setPen(QColor::fromRgba(chip.wanted ? 0xFF7EE787 : 0xFF8B949E));
+  p.setPen(QColor::fromRgba(chip.wanted ? palette::primary : palette::body));
   drawTextStamp(p, r, Qt::AlignCenter, qs(chip.text));
 }
 
@@ -448,9 +441,9 @@ bool PanelWidget::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   for (const Placed& placed : layoutItems()) {
-    if (placed.item->kind == PanelItemKind::row && placed.box.contains(help->pos()) &&
-        !placed.item->row.tip.empty()) {
-      QToolTip::showText(help->globalPos(), qs(placed.item->row.tip), this, placed.box);
+    const auto* row = std::get_if<PanelRow>(placed.item);
+    if (row && placed.box.contains(help->pos()) && !row->tip.empty()) {
+      QToolTip::showText(help->globalPos(), qs(row->tip), this, placed.box);
       return true;
     }
   }

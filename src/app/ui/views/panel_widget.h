@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "views/panel.h"
@@ -16,16 +17,20 @@ namespace velmora::ui {
 
 class PanelWidget final : public QWidget {
  public:
-  using Builder = std::function<PanelView(GameController&)>;
-  PanelWidget(GameController& controller, Builder build, QWidget* parent);
+  // Shows the panel of `view` whatever view the controller shows (the shell shows one at a time).
+  PanelWidget(GameController& controller, View view, QWidget* parent);
 
   // Rebuilds the model; repaints only the elements that changed.
   void refresh();
   const PanelView& model() const { return model_; }
-  // The box of the K-th row (0-based, rows only), in widget pixels; empty when there is none.
-  QRect rowRect(int k) const;
-  // The box of the K-th element of `kind` (burners, cards), in widget pixels.
-  QRect elementRect(PanelItemKind kind, int k) const;
+  // The box of the K-th (0-based) row, burner or customer card (T: PanelRow, BurnerRow or
+  // CustomerCard), in widget pixels; empty when there is none.
+  template <class T>
+  QRect elementRect(int k) const {
+    constexpr bool card = std::is_same_v<T, CustomerCard>;
+    using Item = std::conditional_t<card, CounterStage, T>;
+    return placedRect(PanelItem(std::in_place_type<Item>).index(), card, k);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +45,8 @@ class PanelWidget final : public QWidget {
     int part = -1;  // the sub-tab, card or chip index within the item
   };
   // Where each element of the shown model, or of `model`, sits at the current scroll.
+  // The K-th placed box of the items holding `alternative`: their parts (cards) when `parts`.
+  QRect placedRect(std::size_t alternative, bool parts, int k) const;
   std::vector<Placed> layoutItems() const;
   std::vector<Placed> layoutItems(const PanelView& model) const;
   int contentHeight() const;
@@ -51,10 +58,12 @@ class PanelWidget final : public QWidget {
   void paintChip(QPainter& p, const PantryChip& chip, const QRect& box);
   void placeStage(std::vector<Placed>& out, const PanelItem& item, int& y) const;
   void placeChips(std::vector<Placed>& out, const PanelItem& item, int& y) const;
+  void placeSubtabs(std::vector<Placed>& out, const PanelItem& item, int& y) const;
+  void paintPlaced(QPainter& p, const Placed& placed);
   const Tap* tapOf(const Placed& placed) const;
 
   GameController& controller_;
-  Builder build_;
+  View view_;
   PanelView model_;
   int scroll_ = 0;
 };

@@ -78,11 +78,11 @@ void TipPopup::appear() {
 void TipPopup::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor::fromRgba(0x408B949E), 1));
-  p.setBrush(QColor::fromRgba(0xF50C0F14));
+  p.setPen(QPen(QColor::fromRgba(palette::border), 1));
+  p.setBrush(QColor::fromRgba(palette::tip));
   p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), px(5), px(5));
   p.setFont(monoFont(kFontSize));
-  p.setPen(QColor::fromRgba(0xFFC9D1D9));
+  p.setPen(QColor::fromRgba(palette::bright));
   const int lineHeight = px(kFontSize * kLineHeight);
   int y = px(kPadY);
   for (const QString& line : text_.split('\n')) {
