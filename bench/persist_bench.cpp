@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
 GameState sampleGame() {
-  Random random(9);
+  SeededRandom random(9);
   GameState state = createDefaultState(kNow, random);
   for (int i = 0; i < 24; ++i) {
     if (state.slots[i].type != SlotType::empty) continue;
@@ -31,7 +31,7 @@ GameState sampleGame() {
 
 // A busy 32-plot game: every plot planted or blocked, burners cooking, customers waiting.
 GameState busyGame() {
-  Random random(9);
+  SeededRandom random(9);
   GameState state = createDefaultState(kNow, random);
   state.slots.resize(32, makeEmptyPlot("loam", "fresh", kNow));
   for (int i = 0; i < 32; ++i) {

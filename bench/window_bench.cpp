@@ -33,7 +33,7 @@ struct Window {
     Clock clock = [now = now] { return *now; };
     deps.store = openPersistStoreIn(dir.string(), realFileSystem(), clock);
     deps.clock = clock;
-    deps.random = Random(7);
+    deps.random = std::make_unique<SeededRandom>(7);
     controller = GameController::boot(std::move(deps));
     shell = std::make_unique<ui::AppShell>(*controller);
     shell->show();

@@ -47,7 +47,7 @@ struct Saves {
     ControllerDeps deps;
     deps.store = std::make_unique<FilePersistStore>(kFile, fs, [this] { return now; });
     deps.clock = [this] { return now; };
-    deps.random = Random(3);
+    deps.random = std::make_unique<SeededRandom>(3);
     controller = GameController::boot(std::move(deps));
     controller->store().drain();
   }
@@ -445,7 +445,7 @@ TEST(BackupsOnDisk, PruningNeverFollowsASymbolicLink) {
     deps.store = std::make_unique<FilePersistStore>((save / kSaveFileName).string(),
                                                     realFileSystem(), [&now] { return now; });
     deps.clock = [&now] { return now; };
-    deps.random = Random(3);
+    deps.random = std::make_unique<SeededRandom>(3);
     auto controller = GameController::boot(std::move(deps));
     for (int hour = 1; hour <= 12; ++hour) {
       now = kStart + hour * kHour;

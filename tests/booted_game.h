@@ -23,7 +23,7 @@ struct BootedGame {
     ControllerDeps deps;
     deps.store = std::make_unique<MemoryPersistStore>([this] { return now; });
     deps.clock = [this] { return now; };
-    deps.random = Random(5);
+    deps.random = std::make_unique<SeededRandom>(5);
     deps.shiftHeld = [this] { return shift; };
     controller = GameController::boot(std::move(deps));
     controller->addListener([this] { ++notified; });

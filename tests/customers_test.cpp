@@ -59,7 +59,7 @@ TEST(CustomerOrders, WeightsFollowThePrice) {
 
 TEST(CustomerOrders, LevelOneOrdersFollowTheWeights) {
   const GameState state = atLevel(1);
-  Random random(17);
+  SeededRandom random(17);
   std::map<std::string_view, int> seen;
   constexpr int kDraws = 15000;
   for (int i = 0; i < kDraws; ++i) ++seen[_pickCustomerRecipe(state, random)];
@@ -70,7 +70,7 @@ TEST(CustomerOrders, LevelOneOrdersFollowTheWeights) {
 }
 
 TEST(CustomerPatience, StaysWithinHalfAnHourAndFourHours) {
-  Random random(23);
+  SeededRandom random(23);
   std::int64_t lowest = INT64_MAX;
   for (int i = 0; i < 4000; ++i) {
     const std::int64_t single = rollCustomerPatienceMs(random, 1);
@@ -95,7 +95,7 @@ TEST(CustomerPatience, FractionRunsFromOneToZero) {
 
 TEST(MakeCustomer, BuildsACompleteOrderAndOnlyCheapDishesComeTwice) {
   const GameState state = atLevel(35);
-  Random random(29);
+  SeededRandom random(29);
   int doubles = 0;
   std::set<std::string> faces;
   std::set<std::string> names;
@@ -129,7 +129,7 @@ TEST(MakeCustomer, BuildsACompleteOrderAndOnlyCheapDishesComeTwice) {
 TEST(SpawnCustomer, StopsAtTheCounterCap) {
   GameState state = atLevel(9);
   state.kitchen.counter.customers = {wants("fodder", 1), wants("fodder", 1)};
-  Random random(31);
+  SeededRandom random(31);
   EXPECT_FALSE(spawnCustomer(state, kNow, random));
   EXPECT_EQ(state.kitchen.counter.customers.size(), 2u);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
 TEST(NewGame, StartsAsTheFarmerExpectsIt) {
-  Random random(11);
+  SeededRandom random(11);
   const GameState state = createDefaultState(kNow, random);
   EXPECT_EQ(state.credits, 28);
   ASSERT_EQ(state.slots.size(), 24u);
@@ -45,14 +45,14 @@ TEST(NewGame, StartsAsTheFarmerExpectsIt) {
 }
 
 TEST(NewGame, SameSeedDealsTheSameField) {
-  Random a(21), b(21), c(22);
+  SeededRandom a(21), b(21), c(22);
   const GameState first = createDefaultState(kNow, a);
   EXPECT_EQ(createDefaultState(kNow, b), first);
   EXPECT_NE(createDefaultState(kNow, c).slots, first.slots);
 }
 
 TEST(Hydrate, RepairsFieldSizeIdsAndExperience) {
-  Random random(5);
+  SeededRandom random(5);
   GameState state = velmora::testing::plainGame(kNow);
   state.upgrades.set("fieldrow", 1);
   state.slots[0].soilId = "granite";

@@ -41,7 +41,7 @@ const std::vector<std::int64_t> kClocks = {kNow, kInt64Min, kInt64Max, 0, kYearM
 // plant, a tired fallow plot, a shooed pest and one not yet shooed, a finished burner and a free
 // one, a waiting customer and a quest that selling carrots completes.
 GameState fixtureGame() {
-  Random random(3);
+  SeededRandom random(3);
   GameState s = createDefaultState(kNow, random);
   s.credits = 500;
   s.dug = kMark;
@@ -204,7 +204,7 @@ struct Session {
     ControllerDeps deps;
     deps.store = std::make_unique<FilePersistStore>(kSaveFile, std::move(fs), clock);
     deps.clock = clock;
-    deps.random = Random(11);
+    deps.random = std::make_unique<SeededRandom>(11);
     deps.window = std::make_shared<NullWindowChannel>();
     controller = GameController::boot(std::move(deps));
   }
@@ -289,7 +289,7 @@ TEST(ExtremeTimes, TimesFarInThePastHaveRunOut) {
   for (const std::int64_t now : {kNow, kInt64Max, std::int64_t{0}, kYearMinus1}) {
     SCOPED_TRACE("at " + std::to_string(now));
     GameState s = withTimes(kInt64Min);
-    Random random(1);
+    SeededRandom random(1);
     tickWorldSystems(s, now, random);
     EXPECT_EQ(s.slots[1].moodId, "fresh") << "the fallow plot recovers";
     EXPECT_FALSE(s.slots[2].pest) << "the shoo is over";
@@ -309,7 +309,7 @@ TEST(ExtremeTimes, TimesFarInTheFutureHaveNotComeYet) {
   for (const std::int64_t now : {kNow, kInt64Min, std::int64_t{0}, kYearMinus1}) {
     SCOPED_TRACE("at " + std::to_string(now));
     GameState s = withTimes(kInt64Max);
-    Random random(1);
+    SeededRandom random(1);
     tickWorldSystems(s, now, random);
     EXPECT_EQ(s.slots[1].moodId, "tired");
     EXPECT_TRUE(s.slots[2].pest);

@@ -42,13 +42,13 @@ TEST(Grid, NeighboursStayOnTheFieldInTheirFixedOrder) {
 TEST(Field, ExtraRowArrivesCoveredByObstaclesDrawnBeforeTheirSoil) {
   GameState state = plainGame(100);
   const std::vector<PlotSlot> before = state.slots;
-  Random random(5);
+  SeededRandom random(5);
   expandExtraRow(state, 777, random);
 
   ASSERT_EQ(state.slots.size(), 32u);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), state.slots.begin()));
   EXPECT_EQ(state.upgrades.get("fieldrow"), 1);
-  Random replay(5);
+  SeededRandom replay(5);
   for (std::size_t i = 24; i < 32; ++i) {
     const std::string_view obstacleId = pickObstacleId(replay);
     const std::string_view soilId = rollSoilId(replay);
@@ -79,7 +79,7 @@ TEST(Field, EnsureFieldSizeFollowsTheOwnedRow) {
     state.slots.resize(c.plots);
     for (std::size_t i = 0; i < c.plots; ++i) state.slots[i].moodAt = static_cast<std::int64_t>(i);
     if (c.fieldrow) state.upgrades.set("fieldrow", *c.fieldrow);
-    Random random(3);
+    SeededRandom random(3);
     ensureFieldSize(state, 50, &random);
     ASSERT_EQ(state.slots.size(), c.plotsAfter) << c.plots;
     EXPECT_EQ(state.upgrades.get("fieldrow"), c.fieldrowAfter) << c.plots;

@@ -93,7 +93,7 @@ struct Fixture {
     store = counting.get();
     deps.store = std::move(counting);
     deps.clock = [this] { return now; };
-    deps.random = Random(8);
+    deps.random = std::make_unique<SeededRandom>(8);
     deps.window = window;
     deps.timer = timer;
     deps.http = http;
@@ -120,7 +120,7 @@ struct FileFixture {
     ControllerDeps deps;
     deps.store = std::make_unique<FilePersistStore>(kFile, fs, [this] { return now; });
     deps.clock = [this] { return now; };
-    deps.random = Random(8);
+    deps.random = std::make_unique<SeededRandom>(8);
     deps.timer = timer;
     controller = GameController::boot(std::move(deps));
     controller->state().credits = 1'000'000;  // enough for every purchase of a test

@@ -20,7 +20,7 @@ constexpr std::int64_t kNow = 1'700'000'000'000;
 
 // A game that uses every member and every plot shape.
 GameState richGame() {
-  Random random(5);
+  SeededRandom random(5);
   GameState state = createDefaultState(kNow, random);
   state.credits = 1234;
   state.slots[3] = PlotSlot::plant({.moodAt = kNow - 5,
@@ -183,7 +183,7 @@ std::string dumped(const Json& value, int indent) {
 // A 32-plot garden with every kind of plot, and every burner and counter shape in the kitchen.
 GameState busyGame() {
   GameState state = richGame();
-  Random random(6);
+  SeededRandom random(6);
   state.slots.resize(32, makeEmptyPlot("sand", "tired", kNow - 7));
   for (int i = 6; i < 32; ++i) {
     if (i % 4 == 0) {
@@ -312,7 +312,7 @@ TEST(GameStateJson, TextIsByteForByteTheTreesDump) {
   } cases[] = {
       {"fresh",
        [] {
-         Random random(1);
+         SeededRandom random(1);
          return createDefaultState(kNow, random);
        }()},
       {"rich", richGame()},

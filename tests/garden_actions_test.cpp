@@ -41,7 +41,7 @@ QuestState questOf(std::string type, std::int64_t need) {
 // A seed whose first uniform draw is below `p` (or at least `p` when `below` is false).
 std::uint64_t seedWithFirstDraw(bool below, double p) {
   for (std::uint64_t seed = 1;; ++seed) {
-    if ((Random(seed).nextDouble() < p) == below) return seed;
+    if ((SeededRandom(seed).nextDouble() < p) == below) return seed;
   }
 }
 
@@ -113,7 +113,7 @@ TEST(HarvestSlots, HarvestsReadyPlotsAndReportsTheOthers) {
   state.slots[1] = grown("grass");
   state.slots[1].pest = true;
   state.slots[3] = sprout("grass");
-  Random random(seedWithFirstDraw(false, 0.01));
+  SeededRandom random(seedWithFirstDraw(false, 0.01));
 
   const BatchLogs batch = harvestSlots(state, {0, 1, 2, 3, 30}, kNow, random);
 
@@ -145,7 +145,7 @@ TEST(HarvestSlots, CriticalHarvestWithAnEndedShooLosesOneUnit) {
   plot.pest = true;
   plot.shooUntil = kNow;  // the shoo ends as the harvest comes
   state.slots[2] = plot;
-  Random random(seedWithFirstDraw(true, 0.02));
+  SeededRandom random(seedWithFirstDraw(true, 0.02));
 
   const BatchLogs batch = harvestSlots(state, {2}, kNow, random);
 
@@ -163,7 +163,7 @@ TEST(HarvestSlots, LevelUpLineFollowsTheHarvestThatCausedIt) {
   state.farmXp = farmerXpTable()[2] - 1;
   state.slots[0] = grown("grass");
   state.slots[1] = grown("grass");
-  Random random(seedWithFirstDraw(false, 0.01));
+  SeededRandom random(seedWithFirstDraw(false, 0.01));
   const BatchLogs batch = harvestSlots(state, {0, 1}, kNow, random);
   ASSERT_EQ(batch.lines.size(), 3u);
   EXPECT_EQ(batch.lines[1].text, "★ farmer level 2! check the shop for new crops");
@@ -278,7 +278,7 @@ TEST(DigCommand, BlastRollsANewSoilWithRichEarthFavoured) {
   addItem(g.ctx.state, "dynamite");
   g.router.run("dig 8 blast");
   g.router.run("y");
-  Random expected(42);  // the harness's generator; the blast is its first draw
+  SeededRandom expected(42);  // the harness's generator; the blast is its first draw
   const std::string soil(soilIdAt(expected.nextDouble(), true));
   EXPECT_EQ(g.ctx.state.slots[7], makeEmptyPlot(soil, "tired", g.now));
   EXPECT_EQ(g.rows()[1], "warning|blast 🪨 Stone @8 with 💣?");
@@ -335,11 +335,11 @@ TEST(ClearObstacle, OnlyAWeedTurnsUpATool) {
       GameState state = plainGame(kNow);
       state.credits = 100;
       state.slots[0] = PlotSlot::obstacle("clay", "tired", kNow, obstacle);
-      Random random(seed);
+      SeededRandom random(seed);
       const auto result = clearObstacle(state, 0, kNow, false, random);
       ASSERT_TRUE(result.ok) << obstacle;
       EXPECT_TRUE(result.extras.dug);
-      Random draws(seed);
+      SeededRandom draws(seed);
       const bool weed = std::string(obstacle) == "weed";
       const bool loot = weed && draws.nextDouble() < 0.35;
       const bool water = loot && draws.nextDouble() < 0.5;

@@ -94,7 +94,7 @@ TEST(GardenRail, TappingTwiceClearsTheSelection) {
   ControllerDeps deps;
   deps.store = std::make_unique<MemoryPersistStore>([&] { return now; });
   deps.clock = [&] { return now; };
-  deps.random = Random(1);
+  deps.random = std::make_unique<SeededRandom>(1);
   auto controller = GameController::boot(std::move(deps));
   controller->state().inventory.stock.set("carrot", 2);
   int notified = 0;

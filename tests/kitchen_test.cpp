@@ -7,6 +7,7 @@
 #include "config/progression.h"
 #include "game/inventory.h"
 #include "l10n/catalog.h"
+#include "scripted_random.h"
 #include "test_support.h"
 
 namespace velmora {
@@ -131,7 +132,7 @@ TEST(Burners, EnsureKitchenKeepsOccupiedTrailingSlotsAndSeedsTheFirstArrival) {
   ensureKitchen(state, kNow);
   EXPECT_EQ(state.kitchen.burners.size(), 4u);
   EXPECT_EQ(state.kitchen.counter.nextAt, kNow + 40000);
-  Random random(1);
+  SeededRandom random(1);
   ASSERT_TRUE(claimBurner(state, 3, kNow, random).ok);
   ensureKitchen(state, kNow + 5);
   EXPECT_EQ(state.kitchen.burners.size(), 2u);
@@ -143,7 +144,7 @@ TEST(Burners, EnsureKitchenKeepsOccupiedTrailingSlotsAndSeedsTheFirstArrival) {
 TEST(BurnerOutcome, DecidedOnceAndKeptWhateverTheSkillBecomes) {
   GameState state = atLevel(1);
   BurnerJob job = jobOf("fodder", kNow);
-  Random random(3);
+  SeededRandom random(3);
   EXPECT_EQ(resolveBurnerOutcome(state, job, kNow - 1, random), std::nullopt);
   EXPECT_EQ(job.succeeded, std::nullopt);
 
@@ -153,9 +154,32 @@ TEST(BurnerOutcome, DecidedOnceAndKeptWhateverTheSkillBecomes) {
   EXPECT_EQ(state.stats.burned, 0);  // counted when first decided, not again
 }
 
+// A dish succeeds when the roll of 0…99 falls below the cooking skill's percentage.
+TEST(BurnerOutcome, TheRollJustBelowTheSuccessPercentSucceedsAndThePercentItselfBurns) {
+  for (const int tier : {0, 3, 8}) {
+    GameState state = atLevel(1);
+    state.upgrades.set("cookskill", tier);
+    const int percent = cookSuccessPercent(state);
+    SCOPED_TRACE(percent);
+    ASSERT_LT(percent, 100);
+    struct Case {
+      int roll;
+      bool good;
+    };
+    for (const Case c :
+         {Case{0, true}, Case{percent - 1, true}, Case{percent, false}, Case{99, false}}) {
+      velmora::testing::ScriptedRandom random;
+      random.pushInt(c.roll, 100);
+      BurnerJob job = jobOf("fodder", kNow);
+      EXPECT_EQ(resolveBurnerOutcome(state, job, kNow, random), c.good) << c.roll;
+      EXPECT_TRUE(random.exhausted());
+    }
+  }
+}
+
 TEST(BurnerOutcome, AboutHalfBurnAtTierZeroAndNoneAtTierNine) {
   GameState state = atLevel(1);
-  Random random(11);
+  SeededRandom random(11);
   int good = 0;
   for (int i = 0; i < 2000; ++i) {
     BurnerJob job = jobOf("fodder", kNow);
@@ -189,7 +213,7 @@ TEST(ClaimBurner, RefusalsNameTheBurnerAndTheSecondsLeft) {
   };
   for (const Case& c : cases) {
     GameState state = base;
-    Random random(1);
+    SeededRandom random(1);
     const auto result = claimBurner(state, c.slot, c.now, random);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(*result.error, c.error) << c.slot << " " << c.now;
@@ -200,7 +224,7 @@ TEST(ClaimBurner, RefusalsNameTheBurnerAndTheSecondsLeft) {
 TEST(ClaimBurner, GoodDishGoesToThePantryAndBurnedDishIsTossed) {
   GameState state = atLevel(1);
   state.kitchen.burners = {jobOf("fodder", kNow, true), jobOf("clover_tea", kNow, false)};
-  Random random(1);
+  SeededRandom random(1);
   const auto good = claimBurner(state, 0, kNow, random);
   ASSERT_TRUE(good.ok);
   EXPECT_EQ(*good.message, "✓ claimed 🥣 Field fodder ×1 → counter stock");
@@ -221,7 +245,7 @@ TEST(ClaimBurner, GoodDishGoesToThePantryAndBurnedDishIsTossed) {
 TEST(ClaimBurner, BrokenRecipeEmptiesTheBurner) {
   GameState state = atLevel(1);
   state.kitchen.burners[0] = jobOf("pizza", kNow, true);
-  Random random(1);
+  SeededRandom random(1);
   const auto result = claimBurner(state, 0, kNow, random);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(*result.error, "broken recipe — cleared burner");
@@ -231,7 +255,7 @@ TEST(ClaimBurner, BrokenRecipeEmptiesTheBurner) {
 TEST(ClaimReady, ClaimsEveryFinishedBurnerInOrder) {
   GameState state = atLevel(1);
   state.kitchen.burners = {jobOf("fodder", kNow, false), jobOf("clover_tea", kNow + 1, true)};
-  Random random(1);
+  SeededRandom random(1);
   ClaimReadyResult early = claimReady(state, kNow, random);
   EXPECT_EQ(early.count, 0);
   EXPECT_EQ(early.lines, (LogLines{{"tossed burned 🥣 Field fodder", LogStyle::warning}}));
@@ -270,7 +294,7 @@ TEST(RecipeTexts, NeedsHaveAndBlurb) {
 TEST(TickKitchen, FinishedBurnerIsAnnouncedExactlyOnce) {
   GameState state = atLevel(1);
   state.kitchen.burners = {jobOf("fodder", kNow + 10, true), jobOf("clover_tea", kNow + 10, false)};
-  Random random(1);
+  SeededRandom random(1);
   EXPECT_TRUE(tickKitchen(state, kNow + 9, random).empty());
   EXPECT_EQ(tickKitchen(state, kNow + 10, random),
             (LogLines{{"🍳 burner 1 ready: 🥣 Field fodder — claim", LogStyle::warning},
@@ -282,7 +306,7 @@ TEST(TickKitchen, FinishedBurnerIsAnnouncedExactlyOnce) {
 TEST(TickKitchen, BurnerClaimedBeforeAnyTickIsNeverAnnounced) {
   GameState state = atLevel(1);
   state.kitchen.burners[0] = jobOf("fodder", kNow, true);
-  Random random(1);
+  SeededRandom random(1);
   ASSERT_TRUE(claimBurner(state, 0, kNow, random).ok);
   EXPECT_TRUE(tickKitchen(state, kNow + 1, random).empty());
 }
@@ -293,7 +317,7 @@ TEST(TickKitchen, DeparturesCostThreeReputationEachDownToZero) {
   state.kitchen.counter.customers = {customerOf("fodder", kNow, "Rye"),
                                      customerOf("clover_tea", kNow + 1, "Moss"),
                                      customerOf("clover_tea", kNow - 1, "Pip")};
-  Random random(1);
+  SeededRandom random(1);
   EXPECT_EQ(tickKitchen(state, kNow, random),
             (LogLines{{"🧔 Rye left hungry — wanted 🥣", LogStyle::error},
                       {"🧔 Pip left hungry — wanted 🍵", LogStyle::error},
@@ -324,7 +348,7 @@ TEST(TickKitchen, LongAbsenceLeavesReputationAlone) {
     state.lastActiveAt = kNow - c.away;
     state.kitchen.counter.customers = {customerOf("fodder", kNow - 5),
                                        customerOf("fodder", kNow - 1)};
-    Random random(1);
+    SeededRandom random(1);
     const LogLines lines = tickKitchen(state, kNow, random);
     ASSERT_EQ(lines.size(), 3u) << c.away;
     EXPECT_EQ(lines[2], c.last);
@@ -338,7 +362,7 @@ TEST(TickKitchen, ArrivalWaitsForRoomAndReschedulesFromNow) {
   state.kitchen.counter.nextAt = kNow - 100'000;
   state.kitchen.counter.customers = {customerOf("fodder", kNow + 9'000'000),
                                      customerOf("fodder", kNow + 9'000'000)};
-  Random random(5);
+  SeededRandom random(5);
   EXPECT_TRUE(tickKitchen(state, kNow, random).empty());
   EXPECT_EQ(state.kitchen.counter.customers.size(), 2u);
   EXPECT_GE(state.kitchen.counter.nextAt, kNow + 40'000);
@@ -369,7 +393,7 @@ TEST(TickKitchen, CatchUpAfterALongAbsenceWritesOneLinePerEventAndAtMostOneArriv
                            jobOf("clover_tea", kNow - 30'000'000)};
   state.kitchen.counter.customers = {customerOf("fodder", kNow - 20'000'000),
                                      customerOf("clover_tea", kNow - 10'000'000)};
-  Random random(2);
+  SeededRandom random(2);
   const LogLines lines = tickKitchen(state, kNow, random);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4].text, "2 left while away — no reputation loss (offline > 4h)");
@@ -532,7 +556,7 @@ TEST(ClaimBurner, AGoodDishThePantryCannotHoldStaysOnTheBurner) {
   GameState state = atLevel(3);
   state.inventory.pantry.set("fodder", std::numeric_limits<std::int64_t>::max());
   state.kitchen.burners[0] = jobOf("fodder", kNow, true);
-  Random random(1);
+  SeededRandom random(1);
   const GameState before = state;
   const auto refused = claimBurner(state, 0, kNow, random);
   EXPECT_FALSE(refused.ok);

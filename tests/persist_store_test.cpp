@@ -91,7 +91,7 @@ class FileStoreTest : public ::testing::Test {
   // Boots a context over a store, like a start of the game.
   std::unique_ptr<CommandContext> boot(PersistStore& store, const std::string& platform = "en") {
     return bootCommandContext(
-        store, platform, [] { return kNow; }, Random(1));
+        store, platform, [] { return kNow; }, std::make_unique<SeededRandom>(1));
   }
 
   fs::path dir;
@@ -117,7 +117,7 @@ TEST_F(FileStoreTest, FirstStartWritesANewGameThatTheNextStartLoads) {
 TEST_F(FileStoreTest, SavesKeepCallOrderAndUnknownRootMembers) {
   writeFile(R"({"mine": {"x": 1}, "meta": {"locale": "pl", "theme": "dark"}})");
   auto store = open();
-  GameState state = createDefaultState(kNow, *std::make_unique<Random>(2));
+  GameState state = createDefaultState(kNow, *std::make_unique<SeededRandom>(2));
   for (int credits = 1; credits <= 20; ++credits) {
     state.credits = credits;
     store->saveGameState(state);
@@ -132,7 +132,7 @@ TEST_F(FileStoreTest, SavesKeepCallOrderAndUnknownRootMembers) {
 
 TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheNextWriteSucceeds) {
   auto store = open();
-  Random random(3);
+  SeededRandom random(3);
   GameState state = createDefaultState(kNow, random);
   state.credits = 11;
   store->saveGameState(state).wait();
@@ -351,7 +351,7 @@ struct DamagedSave {
   void boot() {
     store = std::make_unique<FilePersistStore>(kFile, fs, [] { return kNow; });
     ctx = bootCommandContext(
-        *store, "en", [] { return kNow; }, Random(1));
+        *store, "en", [] { return kNow; }, std::make_unique<SeededRandom>(1));
     store->drain();
   }
   // The root of a whole saved game, with `key` in place of "game-state".
@@ -627,7 +627,7 @@ TEST(ResetCommand, WhichArgumentsWipeAtOnce) {
 TEST(MemoryStore, ResetThenLoadGivesTheNewGame) {
   MemoryPersistStore store([] { return kNow; });
   auto ctx = bootCommandContext(
-      store, "en", [] { return kNow; }, Random(4));
+      store, "en", [] { return kNow; }, std::make_unique<SeededRandom>(4));
   ctx->state.credits = 1;
   ctx->save();
   CommandRouter router(*ctx);

@@ -40,8 +40,8 @@ GameState stormyGame() {
 }
 
 // True when `random` is positioned `draws` draws after a fresh generator with `seed`.
-bool drewExactly(Random random, std::uint64_t seed, int draws) {
-  Random mirror(seed);
+bool drewExactly(SeededRandom random, std::uint64_t seed, int draws) {
+  SeededRandom mirror(seed);
   for (int i = 0; i < draws; ++i) mirror.nextDouble();
   return random.nextDouble() == mirror.nextDouble();
 }
@@ -49,7 +49,7 @@ bool drewExactly(Random random, std::uint64_t seed, int draws) {
 TEST(MaybeSpawnPests, RollsAtMostOnceEvery50Seconds) {
   GameState state = stormyGame();
   for (int i : {0, 1, 2}) state.slots[i] = sprout("grass");
-  Random random(5);
+  SeededRandom random(5);
 
   maybeSpawnPests(state, kNow + 30000, random);
   EXPECT_EQ(state.lastPestCheck, kNow);
@@ -59,7 +59,7 @@ TEST(MaybeSpawnPests, RollsAtMostOnceEvery50Seconds) {
   EXPECT_EQ(state.lastPestCheck, kNow + 50000);
   EXPECT_TRUE(drewExactly(random, 5, 3));  // one draw per growing plot
 
-  Random after = random;
+  SeededRandom after = random;
   EXPECT_TRUE(maybeSpawnPests(state, kNow + 99999, random).empty());
   EXPECT_EQ(random.nextDouble(), after.nextDouble());
   EXPECT_EQ(state.lastPestCheck, kNow + 50000);
@@ -76,10 +76,10 @@ TEST(MaybeSpawnPests, ChanceIsWeatherTimesSoilTimesHive) {
     state.slots[15] = sprout("grass", "clay");  // 0.11 × 0.85 × 0.5 beside the hive
     state.slots[4] = sprout("grass", "loam", kNow - 3600000);  // ready: never rolled
     state.slots[5] = infested();                               // already infested: not rolled
-    Random random(seed);
+    SeededRandom random(seed);
     const LogLines lines = maybeSpawnPests(state, kNow + 50000, random);
 
-    Random mirror(seed);
+    SeededRandom mirror(seed);
     LogLines expected;
     const std::pair<int, double> rolled[] = {{0, 0.11}, {1, 0.11 * 1.35}, {15, 0.11 * 0.85 * 0.5}};
     for (const auto& [index, chance] : rolled) {
@@ -103,7 +103,7 @@ TEST(MaybeSpawnPests, RepairsAnUnknownWeatherFirst) {
   GameState state = stormyGame();
   state.weather.id = "hail";
   state.slots[0] = sprout("grass");
-  Random random(1);
+  SeededRandom random(1);
   maybeSpawnPests(state, kNow + 50000, random);
   EXPECT_EQ(state.weather.id, "clear");
 }

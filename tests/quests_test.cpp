@@ -86,7 +86,7 @@ TEST(QuestScaling, WorkedExamples) {
 }
 
 TEST(AdvanceQuest, CountsOnlyMatchingEvents) {
-  Random random(1);
+  SeededRandom random(1);
   struct Case {
     QuestState quest;
     QuestEvent event;
@@ -114,7 +114,7 @@ TEST(AdvanceQuest, CountsOnlyMatchingEvents) {
 }
 
 TEST(AdvanceQuest, CompletionPaysWithoutCarryOverAndStartsThePause) {
-  Random random(1);
+  SeededRandom random(1);
   GameState state = atLevel(1);
   state.quest = questOf("sell", "carrot", 8, 6);
   const LogLines lines = advanceQuest(state, QuestEvent{"sell", {}, "carrot", 20}, kNow, random);
@@ -127,7 +127,7 @@ TEST(AdvanceQuest, CompletionPaysWithoutCarryOverAndStartsThePause) {
 }
 
 TEST(AdvanceQuest, CompletionReportsALevelUp) {
-  Random random(1);
+  SeededRandom random(1);
   GameState state = atLevel(1);
   state.farmXp = farmerXpTable()[2] - 1;
   state.quest = questOf("water", std::nullopt, 2, 1);
@@ -138,7 +138,7 @@ TEST(AdvanceQuest, CompletionReportsALevelUp) {
 }
 
 TEST(EnsureQuest, UnfinishableDigQuestIsReplacedWithoutAPause) {
-  Random random(1);
+  SeededRandom random(1);
   GameState state = atLevel(1, 1);
   state.slots[2] = PlotSlot::obstacle("loam", "fresh", kNow, "beehive");  // hives do not count
   state.quest = questOf("dig", std::nullopt, 3, 1);
@@ -154,7 +154,7 @@ TEST(EnsureQuest, UnfinishableDigQuestIsReplacedWithoutAPause) {
 }
 
 TEST(EnsureQuest, PauseThenOneRoll) {
-  Random random(3);
+  SeededRandom random(3);
   GameState state = atLevel(1);
   beginQuestCooldown(state, kNow);
   EXPECT_FALSE(ensureQuest(state, kNow + 299999, random));
@@ -166,7 +166,7 @@ TEST(EnsureQuest, PauseThenOneRoll) {
 }
 
 TEST(EnsureQuest, UnknownTypeStaysAndIsLabelledWithItsType) {
-  Random random(3);
+  SeededRandom random(3);
   GameState state = atLevel(1);
   state.quest = questOf("juggle", std::nullopt, 4);
   EXPECT_EQ(ensureQuest(state, kNow, random)->label, "juggle 4");
@@ -182,7 +182,7 @@ std::vector<GameLogLine> questLines(const LogLines& lines) {
 }
 
 TEST(WorldTick, AnnouncesANewQuestOnceWhenThePauseEnds) {
-  Random random(3);
+  SeededRandom random(3);
   GameState state = atLevel(1);
   beginQuestCooldown(state, kNow);
   EXPECT_TRUE(questLines(tickWorldSystems(state, kNow + 1000, random)).empty());
@@ -193,7 +193,7 @@ TEST(WorldTick, AnnouncesANewQuestOnceWhenThePauseEnds) {
 }
 
 TEST(WorldTick, QuestRolledElsewhereIsNotAnnounced) {
-  Random random(3);
+  SeededRandom random(3);
   GameState state = atLevel(1);
   beginQuestCooldown(state, kNow);
   ensureQuest(state, kNow + 300000, random);

@@ -27,7 +27,7 @@ Rows reportOf(Harness& h, std::string_view line) {
 
 TEST(InventoryReport, ANewGameListsPlantsInCatalogueOrderAndToolsById) {
   Harness h;
-  Random random(3);
+  SeededRandom random(3);
   h.ctx.state = createDefaultState(h.now, random);
   h.ctx.ui.selectedSeed = "grass";
   h.ctx.ui.view = View::shop;

@@ -104,7 +104,7 @@ TEST(SaveFaults, NoByteOfTheSaveOnDiskIsLost) {
     for (const Fault& f : c.faults) fs->refuse(f.op, f.error);
     FilePersistStore store(kFile, fs, [] { return kNow; });
     auto ctx = bootCommandContext(
-        store, "en", [] { return kNow; }, Random(1));
+        store, "en", [] { return kNow; }, std::make_unique<SeededRandom>(1));
     ctx->state.credits = 999;
     ctx->save();
     store.saveMeta(Json{{"locale", "pl"}});

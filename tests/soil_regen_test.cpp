@@ -103,7 +103,7 @@ TEST(SoilBlessing, OnlyFreshFallowPlotsAreBlessed) {
   base.slots[2] = PlotSlot::obstacle("loam", "fresh", kT0, "stone");
   for (std::uint64_t seed = 0; seed < 300; ++seed) {
     GameState state = base;
-    Random random(seed);
+    SeededRandom random(seed);
     const LogLines lines = maybeBlessSoils(state, kT0 + 5, random);
     std::size_t blessed = 0;
     for (std::size_t i = 0; i < state.slots.size(); ++i) {
@@ -124,7 +124,7 @@ TEST(SoilBlessing, CloverRaisesTheChance) {
   GameState base = plainGame(kT0);
   base.slots[9] = clover(kT0);
   const std::vector<int> besideClover = {1, 8, 10, 17};
-  Random random(77);
+  SeededRandom random(77);
   int nearHits = 0;
   int nearTries = 0;
   int farHits = 0;

@@ -145,7 +145,7 @@ TEST(SoilDraw, SubtractsWeightsInTableOrderAndStopsAtZero) {
 }
 
 TEST(SoilDraw, RichEarthComesUpFourTimesInAHundredOrTwelveIn108WithTheBonus) {
-  Random random(7);
+  SeededRandom random(7);
   constexpr int kDraws = 200000;
   std::map<std::string_view, int> plain;
   std::map<std::string_view, int> favored;
@@ -177,7 +177,7 @@ TEST(ObstacleDraw, SkipsTheHiveAndFallsBackToStone) {
   EXPECT_EQ(obstacleIdAt(1.0), "rubble");
   EXPECT_EQ(obstacleIdAt(1.5), "stone");
 
-  Random random(11);
+  SeededRandom random(11);
   std::set<std::string_view> seen;
   for (int i = 0; i < 20000; ++i) seen.insert(pickObstacleId(random));
   EXPECT_EQ(seen, (std::set<std::string_view>{"weed", "stone", "stump", "rubble"}));

@@ -33,13 +33,14 @@ inline GameState plainGame(std::int64_t now = 0) {
 // A context on a clock that moves only when the test moves `now`.
 struct Harness {
   std::int64_t now = 1'700'000'000'000;
-  CommandContext ctx{plainGame(now), [this] { return now; }, Random(42)};
+  CommandContext ctx{plainGame(now), [this] { return now; }, std::make_unique<SeededRandom>(42)};
   CommandRouter router{ctx};
 
   // The log as "style|text" rows.
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
-    for (const LogLine& line : ctx.log.lines()) out.push_back(std::string(styleName(line.style)) + "|" + line.text);
+    for (const LogLine& line : ctx.log.lines())
+      out.push_back(std::string(styleName(line.style)) + "|" + line.text);
     return out;
   }
 };

@@ -27,7 +27,7 @@ GameState atLevel(int level, std::int64_t credits) {
 }
 
 ActionResult buy(GameState& state, std::string_view id) {
-  Random random(7);
+  SeededRandom random(7);
   return purchaseUpgrade(state, id, kNow, random);
 }
 

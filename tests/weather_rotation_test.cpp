@@ -26,7 +26,7 @@ GameState clearDay(std::int64_t since = kT0) {
 // The first seed whose generator draws `id` as its first weather.
 std::uint64_t seedDrawingFirst(std::string_view id) {
   for (std::uint64_t seed = 0;; ++seed) {
-    Random random(seed);
+    SeededRandom random(seed);
     if (pickWeightedWeatherId(random) == id) return seed;
   }
 }
@@ -34,7 +34,7 @@ std::uint64_t seedDrawingFirst(std::string_view id) {
 TEST(WeatherRotation, NothingHappensBeforeThePeriodEnds) {
   GameState state = clearDay();
   const WeatherState before = state.weather;
-  Random random(1);
+  SeededRandom random(1);
   const WeatherRotateResult r = maybeRotateWeather(state, before.nextAt - 1, random);
   EXPECT_EQ(r.changed, nullptr);
   EXPECT_TRUE(r.lines.empty());
@@ -50,7 +50,7 @@ TEST(WeatherRotation, TurnsAtTheEndOfThePeriodAndStartsANewOne) {
     SCOPED_TRACE(std::string(c.drawn));
     GameState state = clearDay();
     const std::int64_t now = state.weather.nextAt + 400;  // the tick that notices it
-    Random random(seedDrawingFirst(c.drawn));
+    SeededRandom random(seedDrawingFirst(c.drawn));
     const WeatherRotateResult r = maybeRotateWeather(state, now, random);
     EXPECT_EQ(state.weather.id, c.drawn);
     EXPECT_EQ(state.weather.since, now);
@@ -65,7 +65,7 @@ TEST(WeatherRotation, TurnsAtTheEndOfThePeriodAndStartsANewOne) {
 TEST(WeatherRotation, ALongAbsenceMakesOneChangeOnly) {
   GameState state = clearDay();
   const std::int64_t now = kT0 + 10 * kWeatherPeriodMs + 123;
-  Random random(5);
+  SeededRandom random(5);
   maybeRotateWeather(state, now, random);
   EXPECT_EQ(state.weather.nextAt, now + kWeatherPeriodMs);
   const WeatherState after = state.weather;
@@ -76,7 +76,7 @@ TEST(WeatherRotation, ALongAbsenceMakesOneChangeOnly) {
 TEST(WeatherRotation, AnUnknownWeatherIsRepairedToClearFirst) {
   GameState state = clearDay();
   state.weather = {.id = "hail", .since = 0, .nextAt = 0, .forecast = {"rain"}};
-  Random random(1);
+  SeededRandom random(1);
   const WeatherRotateResult r = maybeRotateWeather(state, kT0, random);
   EXPECT_EQ(r.changed, nullptr);
   EXPECT_EQ(state.weather,
@@ -93,7 +93,7 @@ TEST(WeatherRotation, RainAfterRainBlessesFreshFallowPlotsAgain) {
     state = clearDay();
     state.weather.id = "rain";
     now = state.weather.nextAt;
-    Random random(seed);
+    SeededRandom random(seed);
     r = maybeRotateWeather(state, now, random);
     if (state.weather.id == "rain" && !r.lines.empty()) break;
   }
@@ -113,7 +113,7 @@ TEST(WeatherRotation, RainAfterRainBlessesFreshFallowPlotsAgain) {
 
 TEST(WeatherRotation, OtherWeathersBlessNothing) {
   GameState state = clearDay();
-  Random random(seedDrawingFirst("storm"));
+  SeededRandom random(seedDrawingFirst("storm"));
   const WeatherRotateResult r = maybeRotateWeather(state, state.weather.nextAt, random);
   EXPECT_TRUE(r.lines.empty());
   for (const PlotSlot& plot : state.slots) EXPECT_EQ(plot.moodId, "fresh");
@@ -123,7 +123,7 @@ TEST(WeatherRotation, TheWorldTickAnnouncesAChangeFirst) {
   GameState state = clearDay();
   state.questReadyAt = kT0 + 100 * kWeatherPeriodMs;  // keep the quest stage quiet
   state.lastPestCheck = state.weather.nextAt;
-  Random random(seedDrawingFirst("storm"));
+  SeededRandom random(seedDrawingFirst("storm"));
   const LogLines lines = tickWorldSystems(state, state.weather.nextAt, random);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(),
@@ -155,7 +155,7 @@ TEST(WeatherForecast, FitsTheForecastToTheCalendarTier) {
     GameState state = clearDay();
     if (c.tier > 0) state.upgrades.set("weathercal", c.tier);
     state.weather.forecast = c.stored;
-    Random random(3);
+    SeededRandom random(3);
     ensureWeatherForecast(state, random);
     const std::vector<std::string>& f = state.weather.forecast;
     ASSERT_EQ(f.size(), c.length);
@@ -166,8 +166,8 @@ TEST(WeatherForecast, FitsTheForecastToTheCalendarTier) {
 
 TEST(WeatherForecast, WithoutACalendarTheRotationLeavesTheForecastAlone) {
   GameState state = clearDay();
-  Random a(11);
-  Random b(11);
+  SeededRandom a(11);
+  SeededRandom b(11);
   EXPECT_EQ(resolveWeatherRotation(state, a), pickWeightedWeatherId(b));
   EXPECT_TRUE(state.weather.forecast.empty());
 }
@@ -175,7 +175,7 @@ TEST(WeatherForecast, WithoutACalendarTheRotationLeavesTheForecastAlone) {
 TEST(WeatherForecast, EveryRotationMovesTheForecastOnByOne) {
   GameState state = clearDay();
   state.upgrades.set("weathercal", 2);
-  Random random(21);
+  SeededRandom random(21);
   ensureWeatherForecast(state, random);
   for (int i = 0; i < 50; ++i) {
     const std::vector<std::string> before = state.weather.forecast;
@@ -198,7 +198,7 @@ TEST(WeatherForecast, TheForetoldWeatherComesTrueWithTheTiersReliability) {
     SCOPED_TRACE(c.tier);
     GameState state = clearDay();
     state.upgrades.set("weathercal", c.tier);
-    Random random(1000 + static_cast<std::uint64_t>(c.tier));
+    SeededRandom random(1000 + static_cast<std::uint64_t>(c.tier));
     ensureWeatherForecast(state, random);
     constexpr int kRounds = 20000;
     int cameTrue = 0;
@@ -219,7 +219,7 @@ TEST(WeatherForecast, ChainOfIcons) {
 
 TEST(WeatherForecast, StatusLinesWithAndWithoutACalendar) {
   GameState state = clearDay();
-  Random random(2);
+  SeededRandom random(2);
   EXPECT_EQ(forecastStatusLines(state, kT0, random),
             std::vector<std::string>{"no weather calendar yet — unlock at farmer lv 7 for 1370$ "
                                      "(tools → upgrades)"});

@@ -51,7 +51,7 @@ TEST(WeatherCatalogue, HoldsFiveWeathersWhoseWeightsMakeAHundred) {
 }
 
 TEST(PickWeightedWeatherId, DrawsInTheProportionsOfTheWeights) {
-  Random random(7);
+  SeededRandom random(7);
   std::map<std::string_view, int> counts;
   constexpr int kDraws = 100000;
   for (int i = 0; i < kDraws; ++i) ++counts[pickWeightedWeatherId(random)];

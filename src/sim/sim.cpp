@@ -39,7 +39,8 @@ Sim::Sim(const SimOptions& options, std::ostream& out)
   store_ = deferred.get();
   deps.store = std::move(deferred);
   deps.clock = clock;
-  deps.random = options.seed ? Random(*options.seed) : Random();
+  deps.random = options.seed ? std::make_unique<SeededRandom>(*options.seed)
+                             : std::make_unique<SeededRandom>();
   deps.platformLang = options.platformLang;
   deps.window = std::make_shared<NullWindowChannel>();
   deps.shiftHeld = [this] { return shiftHeld_; };

@@ -54,7 +54,7 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
                    : velmora::openPersistStore();
   deps.window = std::make_shared<velmora::NullWindowChannel>();
   deps.timer = std::move(timer);
-  if (options.seed) deps.random = velmora::Random(*options.seed);
+  if (options.seed) deps.random = std::make_unique<velmora::SeededRandom>(*options.seed);
   deps.shiftHeld = [&shiftHeld] { return shiftHeld; };
   deps.platformLang = velmora::resolveLanguage(velmora::processEnv);
   return velmora::GameController::boot(std::move(deps));

@@ -912,7 +912,7 @@ TEST(UnsavedExit, TheBoxOffersTryAgainAndQuitWithoutSaving) {
     deps.store = std::make_unique<FilePersistStore>("/saves/velmora-state-v11.json", fs,
                                                     [] { return std::int64_t{1'700'000'000'000}; });
     deps.clock = [] { return std::int64_t{1'700'000'000'000}; };
-    deps.random = Random(1);
+    deps.random = std::make_unique<SeededRandom>(1);
     auto controller = GameController::boot(std::move(deps));
     L10n::setLangSilently(c.lang);
     controller->runCommand("buy grass");

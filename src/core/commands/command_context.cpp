@@ -4,8 +4,10 @@
 
 namespace velmora {
 
-CommandContext::CommandContext(GameState initial, Clock clock, Random random)
-    : state(std::move(initial)), clock_(std::move(clock)), random_(std::move(random)) {}
+CommandContext::CommandContext(GameState initial, Clock clock, std::unique_ptr<Random> random)
+    : state(std::move(initial)),
+      clock_(std::move(clock)),
+      random_(random ? std::move(random) : std::make_unique<SeededRandom>()) {}
 
 void CommandContext::save() {
   if (onSave) onSave(state).wait();

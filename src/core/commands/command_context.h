@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ inline constexpr int kZoomOptions[] = {100, 125, 150, 175};
 
 class CommandContext {
  public:
-  explicit CommandContext(GameState state, Clock clock = wallClockMs, Random random = Random());
+  // Without a random source, draws come from a SeededRandom seeded by the system.
+  explicit CommandContext(GameState state, Clock clock = wallClockMs,
+                          std::unique_ptr<Random> random = nullptr);
 
   GameState state;
   TerminalLog log;
@@ -37,7 +40,7 @@ class CommandContext {
   // Now, in milliseconds since the Unix epoch. Handlers read it once and pass it down.
   std::int64_t clock() const { return clock_(); }
   // The random source of every draw made through this context.
-  Random& random() { return random_; }
+  Random& random() { return *random_; }
 
   // Saves the current state and waits for the write.
   void save();
@@ -53,7 +56,7 @@ class CommandContext {
 
  private:
   Clock clock_;
-  Random random_;
+  std::unique_ptr<Random> random_;
 };
 
 }  // namespace velmora

@@ -77,7 +77,7 @@ GameState createDefaultState(std::int64_t now, Random& random) {
 }
 
 GameState& hydrate(GameState& state, std::int64_t now, Random* random) {
-  std::optional<Random> fresh;
+  std::optional<SeededRandom> fresh;
   if (!random) random = &fresh.emplace();
   repairIds(state);
   ensureFarmXp(state);

@@ -18,7 +18,7 @@ void ensureFieldSize(GameState& state, std::int64_t now, Random* random) {
     if (random) {
       expandExtraRow(state, now, *random);
     } else {
-      Random fresh;
+      SeededRandom fresh;
       expandExtraRow(state, now, fresh);
     }
     return;
@@ -39,7 +39,7 @@ void expandExtraRow(GameState& state, std::int64_t nowMs, Random& random) {
 }
 
 void expandExtraRow(GameState& state) {
-  Random random;
+  SeededRandom random;
   expandExtraRow(state, wallClockMs(), random);
 }
 

@@ -2,18 +2,18 @@
 
 namespace velmora {
 
-Random::Random() {
+std::int64_t Random::nextInt(std::int64_t n) {
+  if (n <= 0) return 0;
+  return static_cast<std::int64_t>(nextDouble() * static_cast<double>(n));
+}
+
+SeededRandom::SeededRandom() {
   std::random_device device;
   engine_.seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
 }
 
-double Random::nextDouble() {
+double SeededRandom::nextDouble() {
   return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
-}
-
-std::int64_t Random::nextInt(std::int64_t n) {
-  if (n <= 0) return 0;
-  return static_cast<std::int64_t>(nextDouble() * static_cast<double>(n));
 }
 
 }  // namespace velmora

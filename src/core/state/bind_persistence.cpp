@@ -22,9 +22,10 @@ void saveLangToStore(PersistStore& store) {
 
 std::unique_ptr<CommandContext> bootCommandContext(PersistStore& store,
                                                    const std::string& platformLang, Clock clock,
-                                                   Random random) {
+                                                   std::unique_ptr<Random> random) {
   loadLangFromStore(store, platformLang);
-  LoadedGame loaded = GameRepository(store).loadOrCreate(clock(), random);
+  if (!random) random = std::make_unique<SeededRandom>();
+  LoadedGame loaded = GameRepository(store).loadOrCreate(clock(), *random);
   auto ctx = std::make_unique<CommandContext>(std::move(loaded.state), std::move(clock),
                                               std::move(random));
   if (loaded.isNew) ctx->ui.selectedSeed = "grass";

@@ -18,7 +18,7 @@ void saveLangToStore(PersistStore& store);
 // Resolves the language, loads or creates the game and builds the context with its hooks.
 std::unique_ptr<CommandContext> bootCommandContext(PersistStore& store,
                                                    const std::string& platformLang, Clock clock,
-                                                   Random random);
+                                                   std::unique_ptr<Random> random);
 
 // Routes the context's save and wipe through the store.
 void bindPersistence(CommandContext& ctx, PersistStore& store);

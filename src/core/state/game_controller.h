@@ -32,7 +32,7 @@ inline constexpr std::size_t kHistoryLimit = 500;
 struct ControllerDeps {
   std::unique_ptr<PersistStore> store;
   Clock clock = wallClockMs;
-  Random random;
+  std::unique_ptr<Random> random;  // none: a SeededRandom seeded by the system
   std::string platformLang = "en";
   std::shared_ptr<WindowChannel> window;
   std::shared_ptr<TickTimer> timer;
