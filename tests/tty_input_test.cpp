@@ -105,6 +105,35 @@ TEST(TtyLineEditor, EditsLikeAShell) {
   EXPECT_EQ(e.caret(), 1u);
 }
 
+// Text set from bytes (a recalled or completed line) holds one U+FFFD per ill-formed byte and
+// every character after it, so editing it moves over what the screen shows.
+TEST(TtyLineEditor, IllFormedBytesBecomeOneReplacementEach) {
+  const struct {
+    std::string bytes;
+    std::u32string text;
+  } cases[] = {
+      {std::string("\xC3") + "A", U"\uFFFDA"},
+      {"plant \xE2\x82grass", U"plant \uFFFD\uFFFDgrass"},
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},
+      {"\xED\xA0\x80!", U"\uFFFD\uFFFD\uFFFD!"},
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"ż\x80\xBFz", U"ż\uFFFD\uFFFDz"},
+      {"🥕\xF0\x9F\xA5", U"🥕\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    LineEditor e;
+    e.set(c.bytes);
+    EXPECT_EQ(e.text(), c.text) << c.bytes;
+    EXPECT_EQ(e.caret(), c.text.size()) << c.bytes;
+  }
+  LineEditor e;
+  e.set(std::string("\xC3") + "A");
+  EXPECT_EQ(e.utf8(), "\uFFFDA");  // what is sent back is well-formed
+  e.left();
+  e.backspace();
+  EXPECT_EQ(e.utf8(), "A");
+}
+
 TEST(TtyColors, DepthComesFromColortermThenTerminfo) {
   EXPECT_EQ(detectColorDepth("truecolor", 8), ColorDepth::truecolor);
   EXPECT_EQ(detectColorDepth("24bit", 256), ColorDepth::truecolor);
@@ -135,10 +164,30 @@ TEST(TtyGlyphs, WidthsOfEmojiAndSelectors) {
     std::string text;
     int width;
   } cases[] = {
-      {"abc", 3}, {"🥕", 2},        {"☀️", 2},  {"☀", 1},    {"🌤️ Clear", 8},
-      {"×12", 3}, {"👨‍🌾", 2}, {"e\u0301", 1}, {"\x07", 1},
+      {"abc", 3},
+      {"🥕", 2},
+      {"☀️", 2},  // U+2600 is one column alone: the selector draws it as a two-column emoji
+      {"☀", 1},
+      {"🌤️ Clear", 8},
+      {"×12", 3},
+      {"👨‍🌾", 2},
+      {"🧔‍♂️", 2},
+      {"👍🏽", 2},
+      {"🇵🇱", 2},
+      {"🌱🍅🧱🪨🪵🧺", 12},
+      {"☘️⛈️", 4},
+      {"⛈", 1},
+      {"中文", 4},
+      {"e\u0301", 1},
+      {"\x07", 1},
+      {"\r\n", 2},
+      {std::string("\xC3") + "A", 2},
+      {"\xC0\xAF", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(textWidth(c.text), c.width) << c.text;
+  // A broken byte is drawn as U+FFFD, and never takes the letter after it.
+  EXPECT_EQ(splitGlyphs(std::string("\xC3") + "A"), (std::vector<Glyph>{{"\uFFFD", 1}, {"A", 1}}));
+  EXPECT_EQ(splitGlyphs("\x01\u0301x"), (std::vector<Glyph>{{"?\u0301", 1}, {"x", 1}}));
   EXPECT_TRUE(ambiguousWidth({"☀️", 2}));
   EXPECT_FALSE(ambiguousWidth({"🥕", 2}));
   EXPECT_EQ(asciiFor({"🥕", 2}), "Ca");

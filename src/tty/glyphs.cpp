@@ -1,9 +1,5 @@
 #include "tty/glyphs.h"
 
-#include <locale.h>
-
-#include <clocale>
-#include <cwchar>
 #include <map>
 
 #include "config/plants.h"
@@ -12,6 +8,7 @@
 #include "config/soils.h"
 #include "config/upgrades.h"
 #include "config/weather_items.h"
+#include "util/utf8.h"
 
 namespace velmora::tty {
 namespace {
@@ -19,50 +16,39 @@ namespace {
 constexpr char32_t kVariationSelector = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
 
-// Decodes one code point at `i`, moving `i` past it; a broken byte reads as U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = static_cast<unsigned char>(s[i]);
-  int extra = byte < 0x80         ? 0
-              : (byte >> 5) == 6  ? 1
-              : (byte >> 4) == 14 ? 2
-              : (byte >> 3) == 30 ? 3
-                                  : -1;
-  if (extra < 0 || i + extra >= s.size()) {
-    ++i;
-    return 0xFFFD;
+bool isRegionalIndicator(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
+
+// The glyph of one grapheme cluster, gathered code point by code point.
+struct Cluster {
+  std::string text;
+  int width = 0;       // the columns of its first code point that takes any
+  bool emoji = false;  // holds U+FE0F or U+200D: an emoji sequence, two columns wide
+  void add(char32_t cp, std::string_view bytes) {
+    if (width == 0) width = columns(cp);
+    // Two regional indicators make a flag, two columns as the two letters took.
+    if (!text.empty() && isRegionalIndicator(cp)) width = 2;
+    if (cp == kVariationSelector || cp == kJoiner) emoji = true;
+    text += bytes;
   }
-  char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto more = static_cast<unsigned char>(s[i + k]);
-    if ((more >> 6) != 2) {
-      ++i;
-      return 0xFFFD;
+  // Moves the cluster to `out`: a cluster with no columns joins the glyph before it, or is
+  // dropped when there is none.
+  void finish(std::vector<Glyph>& out) {
+    if (text.empty()) return;
+    if (width > 0) {
+      out.push_back({std::move(text), emoji ? 2 : width});
+    } else if (!out.empty()) {
+      out.back().text += text;
     }
-    cp = (cp << 6) | (more & 0x3F);
+    *this = {};
   }
-  i += extra + 1;
-  return cp;
-}
-
-// wcwidth under a UTF-8 character type, whatever the process's locale is.
-int columnsOf(char32_t cp) {
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (cp < 0x7F) return cp < 0x20 ? -1 : 1;
-  if (!utf8) return 1;
-  const locale_t before = uselocale(utf8);
-  const int width = wcwidth(static_cast<wchar_t>(cp));
-  uselocale(before);
-  return width;
-}
-
-bool isSkinTone(char32_t cp) { return cp >= 0x1F3FB && cp <= 0x1F3FF; }
+};
 
 std::map<std::string, std::string, std::less<>> buildAsciiTable() {
   std::map<std::string, std::string, std::less<>> table;
   const auto add = [&table](std::string_view emoji, std::string_view id) {
     if (emoji.empty() || id.empty() || table.count(emoji)) return;
     std::string tag(id.substr(0, 2));
-    tag[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tag[0])));
+    tag[0] = static_cast<char>(upperCase(static_cast<unsigned char>(tag[0])));
     table.emplace(std::string(emoji), tag);
   };
   // The game's own signs first, so that a catalogue entry sharing one keeps the sign's letters.
@@ -89,26 +75,23 @@ std::map<std::string, std::string, std::less<>> buildAsciiTable() {
 }  // namespace
 
 std::vector<Glyph> splitGlyphs(std::string_view text) {
+  static constexpr std::string_view kReplacement = "\uFFFD";
   std::vector<Glyph> out;
-  bool joinNext = false;
+  GraphemeBreaker breaker;
+  Cluster cluster;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t start = i;
-    const char32_t cp = nextCodePoint(text, i);
-    const std::string_view bytes = text.substr(start, i - start);
-    const int width = columnsOf(cp);
-    if (cp == kVariationSelector || cp == kJoiner || width == 0 || isSkinTone(cp) || joinNext) {
-      joinNext = cp == kJoiner;
-      if (out.empty()) continue;
-      out.back().text += bytes;
-      if (cp == kVariationSelector || cp == kJoiner) out.back().width = 2;
-      continue;
-    }
-    if (width < 0) {
+    const CodePoint cp = nextCodePoint(text, i);
+    const std::string_view bytes = cp.valid ? text.substr(i, cp.size) : kReplacement;
+    i += cp.size;
+    const bool printable = isPrintable(cp.value);
+    if (breaker.startsCluster(cp.value) || !printable) cluster.finish(out);
+    if (printable) {
+      cluster.add(cp.value, bytes);
+    } else {
       out.push_back({"?", 1});
-      continue;
     }
-    out.push_back({std::string(bytes), width});
   }
+  cluster.finish(out);
   return out;
 }
 
@@ -120,9 +103,8 @@ int textWidth(std::string_view text) {
 
 bool ambiguousWidth(const Glyph& glyph) {
   if (glyph.width != 2) return false;
-  std::size_t i = 0;
-  const char32_t base = nextCodePoint(glyph.text, i);
-  return i < glyph.text.size() || columnsOf(base) != 2;
+  const CodePoint base = nextCodePoint(glyph.text, 0);
+  return base.size < glyph.text.size() || columns(base.value) != 2;
 }
 
 std::string asciiFor(const Glyph& glyph) {

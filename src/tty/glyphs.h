@@ -14,10 +14,12 @@ struct Glyph {
   bool operator==(const Glyph&) const = default;
 };
 
-// Cuts `text` into glyphs. A glyph holding the emoji presentation selector U+FE0F, or joined
-// with U+200D, is two columns wide whatever its base measures: terminals that draw it narrow
-// are kept aligned by the writer, which places the cursor after every such glyph. Control
-// characters become "?"; zero-width characters with no base are dropped.
+// Cuts `text` into glyphs, one per grapheme cluster, as wide as its first character that takes
+// columns. A glyph holding the emoji presentation selector U+FE0F, or joined with U+200D, is two
+// columns wide whatever its base measures (a flag too): terminals that draw it narrow are kept
+// aligned by the writer, which places the cursor after every such glyph. Control characters and
+// unassigned code points become "?", each ill-formed byte U+FFFD; zero-width characters join
+// the glyph before them and are dropped when there is none.
 std::vector<Glyph> splitGlyphs(std::string_view text);
 
 // The columns `text` takes.

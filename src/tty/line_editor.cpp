@@ -1,27 +1,15 @@
 #include "tty/line_editor.h"
 
-#include "util/text.h"
+#include "util/utf8.h"
 
 namespace velmora::tty {
 
 std::u32string fromUtf8(std::string_view s) {
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
-    const auto byte = static_cast<unsigned char>(s[i]);
-    const int extra = byte < 0x80         ? 0
-                      : (byte >> 5) == 6  ? 1
-                      : (byte >> 4) == 14 ? 2
-                      : (byte >> 3) == 30 ? 3
-                                          : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0)) {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out += cp;
-    i += extra + 1;
+    const CodePoint cp = nextCodePoint(s, i);
+    out += cp.value;
+    i += cp.size;
   }
   return out;
 }

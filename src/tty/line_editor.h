@@ -7,6 +7,7 @@
 
 namespace velmora::tty {
 
+// The code points of `text`; each ill-formed byte becomes one U+FFFD.
 std::u32string fromUtf8(std::string_view text);
 std::string toUtf8(std::u32string_view text);
 

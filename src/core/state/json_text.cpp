@@ -2,37 +2,10 @@
 
 #include <charconv>
 
+#include "util/utf8.h"
+
 namespace velmora {
 namespace {
-
-// The length of the well-formed UTF-8 sequence at `s[i]` (lead byte 0x80 or above), or 0
-// when it is not one: no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t sequenceLength(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  }
-  return length;
-}
 
 // True when the text is well-formed UTF-8 that JSON keeps as it is: no control character,
 // quote or backslash to escape.
@@ -44,9 +17,9 @@ bool needsNoEscape(std::string_view s) {
       ++i;
       continue;
     }
-    const std::size_t length = sequenceLength(s, i);
-    if (length == 0) return false;
-    i += length;
+    const CodePoint cp = nextCodePoint(s, i);
+    if (!cp.valid) return false;
+    i += cp.size;
   }
   return true;
 }

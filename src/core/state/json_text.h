@@ -49,8 +49,10 @@ class JsonTextWriter {
   std::vector<Level> levels_;
 };
 
-// Appends `value` as a JSON string, escaped as nlohmann escapes it (invalid UTF-8 replaced by
-// U+FFFD).
+// Appends `value` as a JSON string, escaped as nlohmann escapes it. Well-formed UTF-8 (as
+// nextCodePoint reads it) is copied as it is; ill-formed bytes are replaced the way nlohmann
+// replaces them, one U+FFFD per maximal ill-formed subsequence ("\xE2\x82" is one), so saves
+// keep their bytes.
 void appendJsonString(std::string& out, std::string_view value);
 
 }  // namespace velmora

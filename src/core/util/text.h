@@ -7,16 +7,14 @@
 
 namespace velmora {
 
-// Lower-cases ASCII, Latin-1, Latin Extended-A (Polish letters among them), Greek and Cyrillic
-// capitals; every other code point is copied unchanged, invalid bytes included.
+// Lower-cases every letter by Unicode's simple case mapping ("ŻÓŁW" → "żółw"); other code points
+// and ill-formed bytes are copied unchanged, so an overlong "\xC0\xAF" never becomes "/".
 std::string toLowerUtf8(std::string_view text);
-// The same letters the other way round: "rośliny" → "ROŚLINY".
+// The same the other way round: "rośliny" → "ROŚLINY".
 std::string toUpperUtf8(std::string_view text);
 
-// Appends the UTF-8 bytes of one code point.
-void appendUtf8(char32_t cp, std::string& out);
-
-// Removes leading and trailing white space (ASCII and the Unicode space separators).
+// Removes leading and trailing white space (ASCII and the Unicode space separators); an
+// ill-formed byte is never white space.
 std::string_view trimSpace(std::string_view text);
 
 // Splits at every run of white space. Empty pieces at the ends are kept: "" → {""},
@@ -27,7 +25,8 @@ std::vector<std::string> splitWhitespace(std::string_view text);
 std::vector<std::string> splitWords(std::string_view text);
 
 // The length of `text` in UTF-16 code units, the unit in which report columns are counted (an
-// emoji beyond the Basic Multilingual Plane takes two, as it takes two columns on screen).
+// emoji beyond the Basic Multilingual Plane takes two, as it takes two columns on screen; an
+// ill-formed byte takes one, as its U+FFFD).
 std::size_t textUnits(std::string_view text);
 
 // `text` extended with spaces on the right to `width` units; a longer text is kept whole.
