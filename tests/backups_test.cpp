@@ -467,5 +467,29 @@ TEST(BackupsOnDisk, PruningNeverFollowsASymbolicLink) {
   stdfs::remove_all(root);
 }
 
+// Every program reads the N of "--restore N" the same way.
+TEST(RestoreNumber, AWholeDecimalNumberOrTheLineThatSaysItIsNot) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> number;
+  };
+  const Case cases[] = {{"3", 3},
+                        {"+2", 2},
+                        {"-1", -1},
+                        {"x", std::nullopt},
+                        {"", std::nullopt},
+                        {" 3", std::nullopt},
+                        {"3.0", std::nullopt},
+                        {"99999999999999999999", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const RestoreNumber read = readRestoreNumber(c.text);
+    EXPECT_EQ(read.number, c.number);
+    EXPECT_EQ(read.error,
+              c.number ? std::string()
+                       : "--restore takes a backup number, not '" + std::string(c.text) + "'");
+  }
+}
+
 }  // namespace
 }  // namespace velmora

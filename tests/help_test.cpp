@@ -1,6 +1,7 @@
 // Help pages: the overview, topic words and aliases, the level page and unknown topics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/farmer.h"
 #include "l10n/help_pages.h"
 #include "test_support.h"
+#include "util/text.h"
 
 namespace velmora {
 namespace {
@@ -191,6 +193,25 @@ TEST(Help, PolishPagesMirrorTheEnglishOnesLineForLine) {
     EXPECT_EQ(styles(helpRowsToLines(en.lines)), styles(helpRowsToLines(pl.lines)));
   }
   EXPECT_EQ(styles(helpOverviewEn()), styles(helpOverviewPl()));
+}
+
+// Every word of the overview's index opens its page, and every page is in the index.
+TEST(Help, TheIndexNamesEveryPageAndEachOfItsWordsOpensOne) {
+  std::vector<std::string> words;
+  for (const GameLogLine& line : helpIndex()) {
+    for (const std::string& word : splitWords(line.text)) words.push_back(word);
+  }
+  for (const std::string& word : words) {
+    SCOPED_TRACE(word);
+    for (const AppLang lang : {AppLang::en, AppLang::pl}) {
+      const LogLines page = helpTopic(GameMessages::of(lang), word, HelpProgress{});
+      EXPECT_EQ(page.front().style, LogStyle::system);
+    }
+  }
+  for (const HelpPageDef& page : helpPagesEn()) {
+    EXPECT_NE(std::find(words.begin(), words.end(), page.topic), words.end()) << page.topic;
+  }
+  EXPECT_NE(std::find(words.begin(), words.end(), "level"), words.end());
 }
 
 TEST(Help, UnknownTopicNamesTheWord) {

@@ -100,7 +100,7 @@ TEST(SimOptions, WrongLinesNameTheProblemWithStatusTwo) {
       {{"stray"}, "stray"},
       {{"--data-dir", "d", "3"}, "a backup number goes with --restore"},
       {{"--restore"}, "--restore: needs --data-dir DIR"},
-      {{"--data-dir", "d", "--restore", "x"}, "--restore: takes a backup number, not 'x'"},
+      {{"--data-dir", "d", "--restore", "x"}, "--restore takes a backup number, not 'x'"},
   };
   for (const auto& c : cases) {
     const Parsed run = parse(c.args);

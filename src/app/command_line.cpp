@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include "state/backups.h"
+
 namespace velmora::ui {
 namespace {
 
@@ -76,12 +78,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
   for (const QString& line : parser.values(run)) launch.typed.push_back(line.toStdString());
   launch.restore = parser.isSet(restore);
   if (!positional.isEmpty()) {
-    bool ok = false;
-    launch.restoreNumber = positional.constFirst().toLongLong(&ok, 10);
-    if (!ok) {
-      return wrongLine(
-          QStringLiteral("--restore takes a backup number, not '%1'").arg(positional.constFirst()));
-    }
+    const RestoreNumber read = readRestoreNumber(positional.constFirst().toStdString());
+    if (!read.number) return wrongLine(QString::fromStdString(read.error));
+    launch.restoreNumber = read.number;
   }
   launch.smoke = parser.isSet(smoke) || launch.screenshot.has_value();
   if (launch.smoke) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "state/backups.h"
 #include "util/numbers.h"
 
 namespace velmora {
@@ -74,10 +75,9 @@ void checkRestore(SimOptions& options, const std::optional<std::string>& number)
                                "a backup number goes with --restore");
   }
   if (number) {
-    options.restoreNumber = parseWholeNumber(*number);
-    if (!options.restoreNumber) {
-      throw CLI::ValidationError("--restore", "takes a backup number, not '" + *number + "'");
-    }
+    const RestoreNumber read = readRestoreNumber(*number);
+    if (!read.number) throw CLI::ValidationError(read.error);
+    options.restoreNumber = read.number;
   }
   if (options.restore && !options.dataDir) {
     throw CLI::ValidationError("--restore", "needs --data-dir DIR");

@@ -27,8 +27,6 @@ constexpr HelpRow kOverview[] = {
     {"click a plot or hover for a hint.", LogStyle::dim},
     {"", LogStyle::dim},
     {"read more: help <topic>", LogStyle::warning},
-    {"  basics  garden  economy  tools  kitchen  weather  soil  pests", LogStyle::dim},
-    {"  companions  quests  level  upgrades  stats  clicks  cmds", LogStyle::dim},
 };
 
 constexpr HelpRow kBasics[] = {
@@ -235,7 +233,11 @@ constexpr HelpPageDef kPages[] = {
 
 std::span<const HelpPageDef> helpPagesEn() { return kPages; }
 
-LogLines helpOverviewEn() { return helpRowsToLines(kOverview); }
+LogLines helpOverviewEn() {
+  LogLines lines = helpRowsToLines(kOverview);
+  for (GameLogLine& line : helpIndex()) lines.push_back(std::move(line));
+  return lines;
+}
 
 LogLines helpLevelEn(const HelpProgress& progress) {
   const std::string where = progress.max ? "max level — you have seen every shop unlock."
@@ -247,7 +249,8 @@ LogLines helpLevelEn(const HelpProgress& progress) {
        LogStyle::success},
       {where, LogStyle::dim},
       {"", LogStyle::dim},
-      {"harvests grant a little xp. serving dishes at the counter is the real climb.", LogStyle::dim},
+      {"harvests grant a little xp. serving dishes at the counter is the real climb.",
+       LogStyle::dim},
       {"leveling unlocks new plants in the shop — that is the long game.", LogStyle::dim},
       {"extra burners and a bigger counter come with farmer level. watch for ★.", LogStyle::dim},
       {"bumper harvests (harvestskill) and extra crops (yieldskill) are paid upgrades, not free "

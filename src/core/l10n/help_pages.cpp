@@ -32,6 +32,9 @@ constexpr TopicWords kTopicWords[] = {
     {"cmds", {"cmds", "commands"}},
 };
 
+// The overview's index lists this many topics on its first line, the rest on its second.
+constexpr std::size_t kIndexFirstLine = 8;
+
 const HelpPageDef* findPage(std::span<const HelpPageDef> pages, std::string_view topic) {
   for (const HelpPageDef& page : pages) {
     if (page.topic == topic) return &page;
@@ -50,6 +53,20 @@ std::string resolveHelpTopic(std::string_view word) {
     }
   }
   return key;
+}
+
+LogLines helpIndex() {
+  std::string first;
+  std::string second;
+  std::size_t listed = 0;
+  const auto list = [&](std::string_view topic) {
+    (listed++ < kIndexFirstLine ? first : second) += "  " + std::string(topic);
+  };
+  for (const HelpPageDef& page : helpPagesEn()) {
+    list(page.topic);
+    if (page.topic == "quests") list("level");  // the page built from the farmer's progress
+  }
+  return {{first, LogStyle::dim}, {second, LogStyle::dim}};
 }
 
 LogLines helpRowsToLines(std::span<const HelpRow> rows) {

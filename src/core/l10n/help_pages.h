@@ -46,6 +46,10 @@ LogLines helpTopic(const GameMessages& catalogue, std::string_view word,
 std::span<const HelpPageDef> helpPagesEn();
 std::span<const HelpPageDef> helpPagesPl();
 
+// The overview's index: every page's topic word, in the order of the page table, on two lines;
+// the same words in every language.
+LogLines helpIndex();
+
 // The fixed rows as log lines.
 LogLines helpRowsToLines(std::span<const HelpRow> rows);
 

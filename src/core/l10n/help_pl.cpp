@@ -27,8 +27,6 @@ constexpr HelpRow kOverview[] = {
     {"kliknij poletko lub najedź po podpowiedź.", LogStyle::dim},
     {"", LogStyle::dim},
     {"więcej: help <temat>", LogStyle::warning},
-    {"  basics  garden  economy  tools  kitchen  weather  soil  pests", LogStyle::dim},
-    {"  companions  quests  level  upgrades  stats  clicks  cmds", LogStyle::dim},
 };
 
 constexpr HelpRow kBasics[] = {
@@ -235,7 +233,11 @@ constexpr HelpPageDef kPages[] = {
 
 std::span<const HelpPageDef> helpPagesPl() { return kPages; }
 
-LogLines helpOverviewPl() { return helpRowsToLines(kOverview); }
+LogLines helpOverviewPl() {
+  LogLines lines = helpRowsToLines(kOverview);
+  for (GameLogLine& line : helpIndex()) lines.push_back(std::move(line));
+  return lines;
+}
 
 LogLines helpLevelPl(const HelpProgress& progress) {
   const std::string where = progress.max
@@ -250,7 +252,8 @@ LogLines helpLevelPl(const HelpProgress& progress) {
       {"", LogStyle::dim},
       {"zbiory dają trochę xp. prawdziwy postęp to wydawanie potraw przy ladzie.", LogStyle::dim},
       {"poziomy odblokowują nowe rośliny w sklepie — to gra na długi dystans.", LogStyle::dim},
-      {"kolejne palniki i większa lada przychodzą z poziomem farmera. wypatruj znaku ★.", LogStyle::dim},
+      {"kolejne palniki i większa lada przychodzą z poziomem farmera. wypatruj znaku ★.",
+       LogStyle::dim},
       {"obfite zbiory (harvestskill) i extra sztuki (yieldskill) to płatne ulepszenia, nie "
        "darmowe z poziomem.",
        LogStyle::dim},

@@ -201,6 +201,11 @@ std::string utcTime(std::int64_t ms) {
          twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60) + " UTC";
 }
 
+RestoreNumber readRestoreNumber(std::string_view text) {
+  if (const std::optional<std::int64_t> number = parseWholeNumber(text)) return {number, {}};
+  return {std::nullopt, "--restore takes a backup number, not '" + std::string(text) + "'"};
+}
+
 int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std::int64_t> number,
                   std::int64_t now, std::ostream& out, std::ostream& err) {
   const std::vector<Backup> backups = listBackups(fs, saveFile);

@@ -69,6 +69,14 @@ std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, st
 // A time as "YYYY-MM-DD HH:MM UTC".
 std::string utcTime(std::int64_t ms);
 
+// The N of "--restore N", read the same way by every program: a whole decimal number, or the
+// line that says it is not one.
+struct RestoreNumber {
+  std::optional<std::int64_t> number;
+  std::string error;  // empty when `number` holds
+};
+RestoreNumber readRestoreNumber(std::string_view text);
+
 // Without `number`: lists the backups of `saveFile` on `out` (newest first, numbered from 1,
 // with their times, level, credits and plots planted) and returns 0. With it: makes that
 // backup the save, after keeping the current save as the newest backup, and returns 0; a

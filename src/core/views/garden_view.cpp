@@ -140,15 +140,15 @@ void plantTip(std::string& tip, const GameState& state, int index, std::int64_t 
 
 struct SoilLook {
   std::string_view id;
-  std::uint32_t border, top, bottom;
+  palette::SoilColors colors;
 };
 
 constexpr SoilLook kSoilLooks[] = {
-    {"sand", 0x57D2B45A, 0xFF1C1910, 0xFF14110C},
-    {"clay", 0x61AA735F, 0xFF1A1418, 0xFF120E12},
-    {"rich", 0x6B6EC882, 0xFF101A14, 0xFF0C1410},
+    {"sand", palette::sand},
+    {"clay", palette::clay},
+    {"rich", palette::rich},
 };
-constexpr SoilLook kLoamLook = {"loam", 0x386E7882, 0xFF14181E, 0xFF10141A};
+constexpr SoilLook kLoamLook = {"loam", palette::loam};
 
 CellDecor decoration(const PlotSlot& plot, bool ready, bool pestsShown) {
   CellDecor d;
@@ -167,9 +167,9 @@ CellDecor decoration(const PlotSlot& plot, bool ready, bool pestsShown) {
   for (const SoilLook& row : kSoilLooks) {
     if (row.id == getSoil(plot).id) look = row;
   }
-  d.top = look.top;
-  d.bottom = look.bottom;
-  d.border = look.border;
+  d.top = look.colors.top;
+  d.bottom = look.colors.bottom;
+  d.border = look.colors.border;
   if (pestsShown) {
     d.border = palette::error;
     d.borderOpacity = 0.7;

@@ -35,6 +35,15 @@ inline constexpr std::uint32_t pestFill = 0xFF1A1210;
 inline constexpr std::uint32_t obstacleTop = 0xFF2A1F14;
 inline constexpr std::uint32_t obstacleBottom = 0xFF1A140E;
 
+// Each soil's plot: a border, and a fill from top to bottom.
+struct SoilColors {
+  std::uint32_t border, top, bottom;
+};
+inline constexpr SoilColors loam = {0x386E7882, 0xFF14181E, 0xFF10141A};
+inline constexpr SoilColors sand = {0x57D2B45A, 0xFF1C1910, 0xFF14110C};
+inline constexpr SoilColors clay = {0x61AA735F, 0xFF1A1418, 0xFF120E12};
+inline constexpr SoilColors rich = {0x6B6EC882, 0xFF101A14, 0xFF0C1410};
+
 // The kitchen: a burner's box by its state, and the counter behind the customers.
 inline constexpr std::uint32_t cookingFill = 0xA6120E08;
 inline constexpr std::uint32_t readyFill = 0xBF0E1C12;
