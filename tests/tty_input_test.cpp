@@ -143,8 +143,6 @@ TEST(TtyColors, DepthComesFromColortermThenTerminfo) {
 }
 
 TEST(TtyColors, NearestColoursAtEachDepth) {
-  EXPECT_EQ(sgrFor(0xFF7EE787, 0xFF0F1216, false, false, ColorDepth::truecolor),
-            "\x1b[0;38;2;126;231;135;48;2;15;18;22m");
   EXPECT_EQ(nearest256(0xFF000000), 16);
   EXPECT_EQ(nearest256(0xFFFFFFFF), 231);
   EXPECT_EQ(nearest256(0xFFFF0000), 196);
@@ -154,7 +152,8 @@ TEST(TtyColors, NearestColoursAtEachDepth) {
   EXPECT_EQ(nearest8(0xFF7EE787, true), 2);
   EXPECT_EQ(nearest8(0xFF0F1216, false), 0);
   EXPECT_EQ(nearest8(0xFF484F58, true), 7);  // grey text stays readable, never black
-  EXPECT_EQ(sgrFor(0xFF79C0FF, 0xFF0F1216, true, true, ColorDepth::ansi8), "\x1b[0;1;4;36;40m");
+  EXPECT_EQ(colorIndex(0xFF79C0FF, true, ColorDepth::ansi8), 6);
+  EXPECT_EQ(colorIndex(0xFF79C0FF, true, ColorDepth::xterm256), nearest256(0xFF79C0FF));
   EXPECT_EQ(blend(0x80FFFFFF, 0xFF000000), 0xFF808080u);
   EXPECT_EQ(blend(0xFFFF0000, 0xFF000000, 0.5), 0xFF800000u);
 }

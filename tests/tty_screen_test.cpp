@@ -247,15 +247,16 @@ TEST(TtyScreen, OnlyChangedRowsAreSent) {
   testing::BootedGame game;
   bool shift = false;
   TtyApp app(*game.controller, shift, false);
+  const TermCaps caps = TermCaps::load("xterm-256color", "");
   const Grid first = app.render(80, 24).grid;
-  const std::string all = frameUpdate(nullptr, first, ColorDepth::xterm256);
-  for (int y = 0; y < 24; ++y) EXPECT_NE(all.find(cursorTo(0, y)), std::string::npos);
-  EXPECT_EQ(frameUpdate(&first, app.render(80, 24).grid, ColorDepth::xterm256), "");
+  const std::string all = frameUpdate(nullptr, first, caps);
+  for (int y = 0; y < 24; ++y) EXPECT_NE(all.find(caps.moveTo(0, y)), std::string::npos);
+  EXPECT_EQ(frameUpdate(&first, app.render(80, 24).grid, caps), "");
   game.controller->context().log.log("one more", LogStyle::dim);
-  const std::string update = frameUpdate(&first, app.render(80, 24).grid, ColorDepth::xterm256);
+  const std::string update = frameUpdate(&first, app.render(80, 24).grid, caps);
   EXPECT_NE(update.find("one more"), std::string::npos);
-  EXPECT_EQ(update.find(cursorTo(0, 0)), std::string::npos);  // the title did not change
-  EXPECT_EQ(update.find(cursorTo(0, 1)), std::string::npos);
+  EXPECT_EQ(update.find(caps.moveTo(0, 0)), std::string::npos);  // the title did not change
+  EXPECT_EQ(update.find(caps.moveTo(0, 1)), std::string::npos);
 }
 
 // Bars take their colours from the model: a card's patience and a burner's progress are drawn

@@ -41,21 +41,6 @@ constexpr std::array<Rgb, 8> kAnsi = {{{0, 0, 0},
                                        {0, 205, 205},
                                        {229, 229, 229}}};
 
-std::string colorCode(std::uint32_t c, bool foreground, ColorDepth depth) {
-  const Rgb rgb = rgbOf(c);
-  const char* base = foreground ? "3" : "4";
-  switch (depth) {
-    case ColorDepth::truecolor:
-      return std::string(base) + "8;2;" + std::to_string(rgb.r) + ";" + std::to_string(rgb.g) +
-             ";" + std::to_string(rgb.b);
-    case ColorDepth::xterm256:
-      return std::string(base) + "8;5;" + std::to_string(nearest256(c));
-    case ColorDepth::ansi8:
-      return std::string(base) + std::to_string(nearest8(c, foreground));
-  }
-  return "39";
-}
-
 }  // namespace
 
 ColorDepth detectColorDepth(std::string_view colorterm, int terminfoColors) {
@@ -91,14 +76,8 @@ int nearest8(std::uint32_t c, bool foreground) {
   return bits == 0 ? (foreground ? 7 : 0) : bits;
 }
 
-std::string sgrFor(std::uint32_t fg, std::uint32_t bg, bool bold, bool underline,
-                   ColorDepth depth) {
-  std::string out = "\x1b[0";
-  if (bold) out += ";1";
-  if (underline) out += ";4";
-  out += ";" + colorCode(fg, true, depth);
-  out += ";" + colorCode(bg, false, depth);
-  return out + "m";
+int colorIndex(std::uint32_t rgb, bool foreground, ColorDepth depth) {
+  return depth == ColorDepth::xterm256 ? nearest256(rgb) : nearest8(rgb, foreground);
 }
 
 }  // namespace velmora::tty

@@ -11,7 +11,8 @@
 
 namespace velmora::tty {
 
-enum class ColorDepth { ansi8, xterm256, truecolor };
+// mono: the terminal shows no colours (only bold and underline).
+enum class ColorDepth { mono, ansi8, xterm256, truecolor };
 
 // The depth to draw with: 24-bit when COLORTERM is "truecolor" or "24bit", else 256 when the
 // terminal description has at least 256 colours, else 8.
@@ -25,7 +26,7 @@ int nearest256(std::uint32_t rgb);
 // readable on the black background these terminals draw; dark backgrounds map to black.
 int nearest8(std::uint32_t rgb, bool foreground);
 
-// The SGR sequence that sets this foreground and background, with bold and underline.
-std::string sgrFor(std::uint32_t fg, std::uint32_t bg, bool bold, bool underline, ColorDepth depth);
+// The colour number a terminal of `depth` (8 or 256 colours) shows `rgb` as.
+int colorIndex(std::uint32_t rgb, bool foreground, ColorDepth depth);
 
 }  // namespace velmora::tty

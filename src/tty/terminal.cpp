@@ -16,10 +16,8 @@ namespace velmora::tty {
 namespace {
 
 bool active = false;
-
-// Click and wheel reports (1000) in the SGR encoding (1006), which has no column limit.
-constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// What restore() sends before curses puts the screen back: mouse reports and attributes off.
+std::string leaving;
 
 void send(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -83,8 +81,9 @@ Terminal::Terminal() {
   refresh();
   curs_set(1);
   const char* colorterm = std::getenv("COLORTERM");
-  depth_ = detectColorDepth(colorterm ? colorterm : "", tigetnum("colors"));
-  send(kMouseOn);
+  caps_ = TermCaps::current(colorterm ? colorterm : "");
+  leaving = caps_.mouseMode(false, false) + caps_.sgr0;
+  send(caps_.mouseMode(true, false));
 }
 
 Terminal::~Terminal() { restore(); }
@@ -92,7 +91,7 @@ Terminal::~Terminal() { restore(); }
 void Terminal::restore() {
   if (!active) return;
   active = false;
-  send(std::string(kMouseOff) + "\x1b[0m");
+  send(leaving);
   curs_set(1);
   endwin();
   std::fflush(stdout);
@@ -129,12 +128,9 @@ std::vector<InputEvent> Terminal::read() {
 }
 
 void Terminal::draw(const Frame& frame) {
-  std::string bytes = frameUpdate(shown_ ? &*shown_ : nullptr, frame.grid, depth_);
-  if (frame.cursorX >= 0) {
-    bytes += cursorTo(frame.cursorX, frame.cursorY) + "\x1b[?25h";
-  } else {
-    bytes += "\x1b[?25l";
-  }
+  std::string bytes = frameUpdate(shown_ ? &*shown_ : nullptr, frame.grid, caps_);
+  if (frame.cursorX >= 0) bytes += caps_.moveTo(frame.cursorX, frame.cursorY);
+  bytes += caps_.cursor(frame.cursorX >= 0);
   send(bytes);
   shown_ = frame.grid;
 }

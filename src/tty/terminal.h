@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "tty/colors.h"
 #include "tty/input.h"
+#include "tty/term_caps.h"
 #include "tty/tty_app.h"
 
 namespace velmora::tty {
@@ -20,7 +20,6 @@ class Terminal {
 
   int cols() const;
   int rows() const;
-  ColorDepth depth() const { return depth_; }
 
   // Every input event waiting now (none when nothing is waiting).
   std::vector<InputEvent> read();
@@ -32,7 +31,7 @@ class Terminal {
   static void restore();
 
  private:
-  ColorDepth depth_ = ColorDepth::ansi8;
+  TermCaps caps_;
   InputDecoder decoder_;
   std::optional<Grid> shown_;
 };

@@ -1,0 +1,41 @@
+// What velmora-tty sends to the terminal, read from the terminal's terminfo description: cursor
+// moves, colours, attributes, the cursor's visibility and mouse reporting. Nothing is sent that
+// the description does not name, except two things terminfo has no capability for: 24-bit colour
+// (only when COLORTERM asks for it) and any-motion mouse tracking (only on a terminal whose
+// description announces xterm mouse reports).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tty/colors.h"
+
+namespace velmora::tty {
+
+struct TermCaps {
+  ColorDepth depth = ColorDepth::mono;
+  std::string cup;           // cursor_address, a template
+  std::string sgr0;          // every attribute off
+  std::string bold, smul;    // bold, underline
+  std::string setaf, setab;  // colour templates; empty without colours
+  std::string civis, cnorm;  // cursor hidden, shown
+  std::string mouse;         // the mouse-mode template (1 on, 0 off); empty: no mouse
+
+  // The description of `term` (the environment's TERM when null), with COLORTERM's say on
+  // 24-bit colour. A terminal without a description gets the bare defaults: no colours, no
+  // mouse, and plain moves.
+  static TermCaps load(const char* term, std::string_view colorterm);
+  // The description ncurses has already loaded for the screen.
+  static TermCaps current(std::string_view colorterm);
+
+  // Moves the cursor to column x, row y (from 0).
+  std::string moveTo(int x, int y) const;
+  // Sets these colours and attributes, all others off.
+  std::string style(std::uint32_t fg, std::uint32_t bg, bool bold, bool underline) const;
+  std::string cursor(bool shown) const;
+  // Turns mouse reports on or off; `motion` adds reports of every pointer move.
+  std::string mouseMode(bool on, bool motion) const;
+};
+
+}  // namespace velmora::tty
