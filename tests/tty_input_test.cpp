@@ -68,6 +68,31 @@ TEST(TtyInput, DecodesKeysViewsAndMouseReports) {
   }
 }
 
+// Alt sends the eighth bit in xterm's default setup: Alt+1…5 arrive as "±²³´µ". Those switch
+// views only where the terminal says Alt works that way; elsewhere they are text.
+TEST(TtyInput, EightBitAltSwitchesViewsOnlyWhenTheTerminalUsesIt) {
+  for (const bool eightBit : {true, false}) {
+    SCOPED_TRACE(eightBit);
+    InputDecoder decoder;
+    decoder.setEightBitMeta(eightBit);
+    std::vector<InputEvent> out;
+    for (const char32_t c : std::u32string(U"\u00B1\u00B5\u00B6\u00B0")) {
+      for (const InputEvent& e : decoder.feed(c)) out.push_back(e);
+    }
+    const std::vector<InputEvent> expected =
+        eightBit ? std::vector<InputEvent>{view(0),
+                                           view(4),
+                                           {InputEvent::Kind::text, 0xB6},
+                                           {InputEvent::Kind::text, 0xB0}}
+                 : std::vector<InputEvent>{{InputEvent::Kind::text, 0xB1},
+                                           {InputEvent::Kind::text, 0xB5},
+                                           {InputEvent::Kind::text, 0xB6},
+                                           {InputEvent::Kind::text, 0xB0}};
+    EXPECT_EQ(out, expected);
+  }
+  EXPECT_EQ(decode(U"\x1a"), std::vector<InputEvent>{key(Key::suspend)});  // Ctrl+Z
+}
+
 TEST(TtyInput, AMouseReportSplitAcrossReadsIsKeptWhole) {
   InputDecoder decoder;
   for (const char32_t c : std::u32string(U"\x1b[<0;1")) EXPECT_TRUE(decoder.feed(c).empty());

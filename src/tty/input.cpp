@@ -68,6 +68,8 @@ std::vector<InputEvent> controlCharacter(char32_t ch) {
       return {key(Key::killToStart)};  // Ctrl+U
     case 23:
       return {key(Key::killWord)};  // Ctrl+W
+    case 26:
+      return {key(Key::suspend)};  // Ctrl+Z
     default:
       return {};
   }
@@ -83,6 +85,8 @@ std::vector<InputEvent> InputDecoder::feed(char32_t ch) {
         return {};
       }
       if (ch < 32 || ch == 127) return controlCharacter(ch);
+      if (eightBitMeta_ && ch >= 0xB1 && ch <= 0xB5)
+        return {viewEvent(static_cast<int>(ch - 0xB1))};
       return {{InputEvent::Kind::text, ch}};
     case State::esc:
       if (ch == U'[') {

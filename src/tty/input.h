@@ -1,6 +1,7 @@
 // What the player does at the terminal, decoded from the characters and key codes the terminal
 // library hands over: typed text, editing and scrolling keys, the view keys (F1–F5 and
-// Alt+1…5) and xterm mouse reports in the SGR encoding (ESC [ < b ; x ; y M/m).
+// Alt+1…5, as ESC-prefix or as 8-bit meta), Ctrl+Z, and xterm mouse reports in the SGR encoding
+// (ESC [ < b ; x ; y M/m).
 #pragma once
 
 #include <vector>
@@ -28,7 +29,8 @@ enum class Key {
   endOfInput,
   redraw,
   escape,
-  resize
+  resize,
+  suspend
 };
 
 struct MouseEvent {
@@ -52,6 +54,10 @@ struct InputEvent {
 
 class InputDecoder {
  public:
+  // Whether Alt sets the eighth bit of a character (xterm's default) rather than sending ESC
+  // first: then Alt+1…5 arrive as U+00B1…U+00B5 ("±²³´µ") and switch views like ESC 1…5.
+  void setEightBitMeta(bool on) { eightBitMeta_ = on; }
+
   // One character as read (a control character, or part of an escape sequence).
   std::vector<InputEvent> feed(char32_t ch);
   // A key the terminal library has already decoded.
@@ -65,6 +71,7 @@ class InputDecoder {
   std::vector<InputEvent> finishCsi(char32_t final);
   enum class State { idle, esc, csi, ss3 } state_ = State::idle;
   std::vector<char32_t> params_;
+  bool eightBitMeta_ = false;
 };
 
 }  // namespace velmora::tty

@@ -1,7 +1,8 @@
 // velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
-// Ctrl+C, SIGINT, SIGTERM and SIGHUP end it after queued saves are written, with the terminal
-// restored.
+// Ctrl+C, Ctrl+D on an empty prompt, SIGINT, SIGTERM, SIGHUP and a terminal that goes away end
+// it after queued saves are written, with the terminal restored; a signal's exit status is 128
+// + its number. Ctrl+Z and SIGTSTP stop it with the terminal as it was; SIGCONT redraws it all.
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "l10n/app_lang.h"
 #include "platform/file_system.h"
@@ -28,20 +30,39 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kFolderInUse = 2;
 constexpr int kUnsaved = 1;
 
-int quitPipe[2] = {-1, -1};
+constexpr int kNotATerminal = 2;
+constexpr int kHangUpStatus = 128 + SIGHUP;
 
-void onQuitSignal(int) {
-  const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
+// Signals reach the loop through this pipe, one byte each: the signal's number.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int signal) {
+  const char byte = static_cast<char>(signal);
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-void catchQuitSignals() {
-  if (::pipe(quitPipe) != 0) return;
+void catchSignals() {
+  if (::pipe(signalPipe) != 0) return;
   struct sigaction action {};
-  action.sa_handler = onQuitSignal;
+  action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) {
+    sigaction(signal, &action, nullptr);
+  }
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Stops the process as Ctrl+Z does in a shell, with the terminal as it was; returns once the
+// shell continues it.
+void stopHere(velmora::tty::Terminal& terminal) {
+  terminal.suspend();
+  std::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+  terminal.resume();
 }
 
 std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions& options,
@@ -60,17 +81,34 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
   return velmora::GameController::boot(std::move(deps));
 }
 
-// Waits for input, a quit signal or the next tick, whichever comes first. False once the
-// player should leave: a quit signal, or a terminal that has gone away.
-bool waitForInput(SteadyClock::time_point nextTick) {
+// What woke the loop: input (or the tick), a signal, or a terminal that has gone away.
+struct Wakeup {
+  bool hungUp = false;
+  int signal = 0;
+};
+
+// Waits for input, a signal or the next tick, whichever comes first. A hang-up is reported
+// even when input is pending: a terminal that is gone has nothing more to say.
+Wakeup waitForInput(SteadyClock::time_point nextTick) {
   const auto wait =
       std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - SteadyClock::now());
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {quitPipe[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
   const int ready =
-      ::poll(fds, quitPipe[0] >= 0 ? 2 : 1, static_cast<int>(std::max<long>(0, wait.count())));
-  if (ready <= 0) return true;  // time-out, or a signal such as a resize
-  if (fds[1].revents & POLLIN) return false;
-  return !(fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) || (fds[0].revents & POLLIN);
+      ::poll(fds, signalPipe[0] >= 0 ? 2 : 1, static_cast<int>(std::max<long>(0, wait.count())));
+  Wakeup wakeup;
+  if (ready <= 0) return wakeup;  // time-out, or a signal such as a resize
+  if (fds[1].revents & POLLIN) {
+    char byte = 0;
+    if (::read(signalPipe[0], &byte, 1) == 1) wakeup.signal = byte;
+  }
+  wakeup.hungUp = (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  return wakeup;
+}
+
+// The exit status for a signal that ends the game: 128 + its number, as a shell reports it.
+std::optional<int> leavingStatus(int signal) {
+  if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) return 128 + signal;
+  return std::nullopt;
 }
 
 int run(const velmora::tty::TtyOptions& options) {
@@ -82,17 +120,28 @@ int run(const velmora::tty::TtyOptions& options) {
   bool dirty = true;
   controller->addListener([&dirty] { dirty = true; });
   auto nextTick = SteadyClock::now() + std::chrono::seconds(1);
-  bool running = true;
-  while (running) {
+  std::optional<int> status;
+  while (!status) {
     if (dirty) {
       terminal.draw(app.render(terminal.cols(), terminal.rows()));
       dirty = false;
     }
-    running = waitForInput(nextTick);
+    const Wakeup wakeup = waitForInput(nextTick);
+    if (wakeup.hungUp || terminal.gone()) {
+      status = kHangUpStatus;
+      break;
+    }
+    status = leavingStatus(wakeup.signal);
+    if (wakeup.signal == SIGTSTP) stopHere(terminal);
+    if (wakeup.signal == SIGTSTP || wakeup.signal == SIGCONT) {
+      terminal.invalidate();
+      dirty = true;
+    }
     for (const auto& event : terminal.read()) {
       const Outcome outcome = app.handle(event);
-      if (outcome == Outcome::quit) running = false;
+      if (outcome == Outcome::quit) status = 0;
       if (outcome == Outcome::redraw) terminal.invalidate();
+      if (outcome == Outcome::suspend) stopHere(terminal);
       dirty = true;
     }
     if (SteadyClock::now() >= nextTick) {
@@ -108,7 +157,7 @@ int run(const velmora::tty::TtyOptions& options) {
               << "\n";
     return kUnsaved;
   }
-  return 0;
+  return *status;
 }
 
 }  // namespace
@@ -120,6 +169,11 @@ int main(int argc, char** argv) {
   // Held until the process ends: no other copy of the game (a window, another terminal)
   // writes to this save folder meanwhile. Taken before the terminal is set up, so the refusal
   // is a plain line on a normal screen.
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::cerr << "velmora-tty: standard input and output must be a terminal (velmora-sim plays "
+                 "from scripts)\n";
+    return kNotATerminal;
+  }
   const velmora::tty::TtyOptions& options = *commandLine.options;
   const std::string folder = options.dataDir.value_or(velmora::supportDir(velmora::processEnv));
   const velmora::FolderLock lock = velmora::FolderLock::take(folder);
@@ -127,7 +181,7 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-tty: " << lock.refusalText() << "\n";
     return kFolderInUse;
   }
-  catchQuitSignals();
+  catchSignals();
   try {
     return run(options);
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +17,15 @@ namespace velmora::tty {
 namespace {
 
 bool active = false;
+bool hungUp = false;
 // What restore() sends before curses puts the screen back: mouse reports and attributes off.
 std::string leaving;
 
 void send(const std::string& bytes) {
+  if (hungUp) return;
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 && errno == EIO) hungUp = true;
+  std::clearerr(stdout);
 }
 
 // Input is read as UTF-8 whatever the locale says, as the screen is written.
@@ -78,6 +82,7 @@ Terminal::Terminal() {
   set_escdelay(25);
   // Mouse reports are decoded here, whatever sequence the terminal description names.
   keyok(KEY_MOUSE, FALSE);
+  decoder_.setEightBitMeta(tigetflag("km") > 0);
   refresh();
   curs_set(1);
   const char* colorterm = std::getenv("COLORTERM");
@@ -95,6 +100,21 @@ void Terminal::restore() {
   curs_set(1);
   endwin();
   std::fflush(stdout);
+}
+
+bool Terminal::gone() const { return hungUp; }
+
+void Terminal::suspend() {
+  send(leaving);
+  curs_set(1);
+  endwin();
+  std::fflush(stdout);
+}
+
+void Terminal::resume() {
+  refresh();  // back to the program's modes and the alternate screen
+  send(caps_.mouseMode(true, false));
+  invalidate();
 }
 
 int Terminal::cols() const { return COLS; }

@@ -27,6 +27,13 @@ class Terminal {
   void draw(const Frame& frame);
   void invalidate();
 
+  // Whether the terminal has gone away (a write failed with EIO): the game should leave.
+  bool gone() const;
+  // Puts the terminal back as it was, for a stop (Ctrl+Z); resume() takes it again and the
+  // next frame is sent whole.
+  void suspend();
+  void resume();
+
   // Idempotent; safe to call from an exit handler.
   static void restore();
 

@@ -84,6 +84,7 @@ Outcome TtyApp::handle(const InputEvent& event) {
       if (event.key == Key::interrupt) return Outcome::quit;
       if (event.key == Key::endOfInput && editor_.text().empty()) return Outcome::quit;
       if (event.key == Key::redraw || event.key == Key::resize) return Outcome::redraw;
+      if (event.key == Key::suspend) return Outcome::suspend;
       onKey(event.key);
       return Outcome::none;
   }
@@ -146,6 +147,7 @@ void TtyApp::onKey(Key key) {
     case Key::redraw:
     case Key::escape:
     case Key::resize:
+    case Key::suspend:
       return;
   }
 }

@@ -21,7 +21,7 @@ struct Frame {
   int cursorY = -1;
 };
 
-enum class Outcome { none, quit, redraw };
+enum class Outcome { none, quit, redraw, suspend };
 
 class TtyApp {
  public:

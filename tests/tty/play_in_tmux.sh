@@ -86,9 +86,12 @@ wait_for "bought 🥕 Carrot (−8\$)"
 screen | head -1 | grep -q "🥕×2" || fail "the chips do not show the carrot stock"
 
 # A second copy on the same save folder is refused while the game runs.
-second=0
-"$tty_bin" --data-dir "$work/save" >"$work/second.out" 2>&1 </dev/null || second=$?
-[ "$second" -eq 2 ] || fail "a second velmora-tty on a folder in use exited $second"
+# It runs on a terminal of its own (a second tmux window); only its complaint goes to a file.
+tmux -L "$socket" new-window -d -n second \
+  "'$tty_bin' --data-dir '$work/save' 2>'$work/second.out'; echo \$? >'$work/second.status'"
+for _ in $(seq 100); do [ -s "$work/second.status" ] && break; sleep 0.1; done
+second=$(cat "$work/second.status" 2>/dev/null || echo "none")
+[ "$second" = 2 ] || fail "a second velmora-tty on a folder in use exited $second"
 grep -q "velmora-tty: the save folder .* is in use by another Velmora" "$work/second.out" ||
   fail "the second start did not say why: $(cat "$work/second.out")"
 
@@ -117,7 +120,7 @@ grep -q '"plantId": "grass"' "$save" || fail "the save has no grass planted"
 grep -q '"carrot": 2' "$save" || fail "the save does not hold the bought carrot"
 grep -q '"credits": 10,' "$save" || fail "the save's credits are not 28 − 10 − 8"
 # A dropped SSH session (SIGHUP) and a polite kill (SIGTERM) end the game like Ctrl+C: the last
-# change reaches the save and the terminal is restored.
+# change reaches the save and the terminal is restored. The exit status says which signal came.
 for signal in HUP TERM; do
   rm -f "$work/before" "$work/after" "$work/status"
   tmux -L "$socket" kill-session -t game
@@ -130,7 +133,9 @@ for signal in HUP TERM; do
   shell_pid="$(tmux -L "$socket" display-message -p -t game '#{pane_pid}')"
   kill -"$signal" "$(pgrep -P "$shell_pid" -x velmora-tty)"
   wait_for_exit
-  [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "SIG$signal: exit status $(cat "$work/status" 2>/dev/null)"
+  expected=$((128 + $(kill -l "$signal")))
+  [ "$(cat "$work/status" 2>/dev/null)" = "$expected" ] ||
+    fail "SIG$signal: exit status $(cat "$work/status" 2>/dev/null), expected $expected"
   cmp -s "$work/before" "$work/after" || fail "SIG$signal: the terminal settings changed"
   [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "SIG$signal: terminal modes after exit: $(flags)"
   grep -q '"plantId": "grass"' "$work/$signal"/velmora-state-*.json || fail "SIG$signal: the planting was not saved"
@@ -152,4 +157,24 @@ wait_for_exit
 expected="velmora-tty: the last changes could not be saved: $work/full/velmora-state-v11.json — File too large"
 [ "$(cat "$work/stderr")" = "$expected" ] || fail "unsaved exit said: $(cat "$work/stderr")"
 [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "unsaved exit: terminal modes after exit: $(flags)"
+# Ctrl+Z hands the terminal back to the shell as it was (no alternate screen, no mouse reports);
+# fg brings the game back drawn whole, from the title to the prompt.
+tmux -L "$socket" kill-session -t game
+tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 "bash --norc --noprofile -i"
+sleep 0.3
+type_line "PS1='shell> '; TERM=xterm-256color '$tty_bin' --data-dir $work/stop --seed 2"
+wait_for "pm ~/jobs \$"
+wait_for "proc-monitor online"
+before_stop="$(screen)"
+tmux -L "$socket" send-keys -t game C-z
+wait_for "shell> "
+[ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "Ctrl+Z: terminal modes in the shell: $(flags)"
+type_line "fg"
+wait_for "pm ~/jobs \$"
+wait_for "proc-monitor@host"
+[ "$(flags)" = "alt=1 cursor=1 mouse=1 sgr=1" ] || fail "fg: terminal modes back in the game: $(flags)"
+for _ in $(seq 50); do [ "$(screen)" = "$before_stop" ] && break; sleep 0.1; done
+[ "$(screen)" = "$before_stop" ] || fail "fg: the screen is not the one Ctrl+Z left"
+tmux -L "$socket" send-keys -t game C-c
+wait_for "shell> "
 echo "play_in_tmux: every step passed"
