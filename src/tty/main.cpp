@@ -1,7 +1,7 @@
-// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]
+// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--no-update-check] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, SIGINT, SIGTERM and SIGHUP end it after queued saves are written, with the terminal
-// restored.
+// restored. The update check's answer wakes the loop and is logged on the loop's thread.
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,10 +12,12 @@
 #include <iostream>
 
 #include "l10n/app_lang.h"
+#include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
+#include "tty/call_queue.h"
 #include "tty/terminal.h"
 #include "tty/tty_app.h"
 #include "tty/tty_options.h"
@@ -46,7 +48,7 @@ void catchQuitSignals() {
 
 std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions& options,
                                                   std::shared_ptr<velmora::ManualTimer> timer,
-                                                  bool& shiftHeld) {
+                                                  bool& shiftHeld, velmora::tty::CallQueue& calls) {
   velmora::ControllerDeps deps;
   deps.store = options.dataDir
                    ? velmora::openPersistStoreIn(*options.dataDir, velmora::realFileSystem(),
@@ -54,29 +56,34 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
                    : velmora::openPersistStore();
   deps.window = std::make_shared<velmora::NullWindowChannel>();
   deps.timer = std::move(timer);
+  if (options.updateCheck) {
+    deps.http = std::make_shared<velmora::CurlHttpClient>(
+        [&calls](std::function<void()> call) { calls.post(std::move(call)); });
+  }
   if (options.seed) deps.random = velmora::Random(*options.seed);
   deps.shiftHeld = [&shiftHeld] { return shiftHeld; };
   deps.platformLang = velmora::resolveLanguage(velmora::processEnv);
   return velmora::GameController::boot(std::move(deps));
 }
 
-// Waits for input, a quit signal or the next tick, whichever comes first. False once the
-// player should leave: a quit signal, or a terminal that has gone away.
-bool waitForInput(SteadyClock::time_point nextTick) {
+// Waits for input, a quit signal, a posted call or the next tick, whichever comes first. False
+// once the player should leave: a quit signal, or a terminal that has gone away.
+bool waitForInput(SteadyClock::time_point nextTick, int postedFd) {
   const auto wait =
       std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - SteadyClock::now());
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {quitPipe[0], POLLIN, 0}};
-  const int ready =
-      ::poll(fds, quitPipe[0] >= 0 ? 2 : 1, static_cast<int>(std::max<long>(0, wait.count())));
+  // poll() skips a negative descriptor: a missing pipe only waits for the rest.
+  pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {quitPipe[0], POLLIN, 0}, {postedFd, POLLIN, 0}};
+  const int ready = ::poll(fds, 3, static_cast<int>(std::max<long>(0, wait.count())));
   if (ready <= 0) return true;  // time-out, or a signal such as a resize
   if (fds[1].revents & POLLIN) return false;
   return !(fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) || (fds[0].revents & POLLIN);
 }
 
 int run(const velmora::tty::TtyOptions& options) {
+  velmora::tty::CallQueue calls;  // outlives the controller, whose HTTP client posts to it
   auto timer = std::make_shared<velmora::ManualTimer>();
   bool shiftHeld = false;
-  auto controller = bootGame(options, timer, shiftHeld);
+  auto controller = bootGame(options, timer, shiftHeld, calls);
   velmora::tty::Terminal terminal;
   velmora::tty::TtyApp app(*controller, shiftHeld, options.ascii);
   bool dirty = true;
@@ -88,7 +95,8 @@ int run(const velmora::tty::TtyOptions& options) {
       terminal.draw(app.render(terminal.cols(), terminal.rows()));
       dirty = false;
     }
-    running = waitForInput(nextTick);
+    running = waitForInput(nextTick, calls.fd());
+    calls.runPosted();
     for (const auto& event : terminal.read()) {
       const Outcome outcome = app.handle(event);
       if (outcome == Outcome::quit) running = false;
