@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "l10n/app_lang.h"
+#include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
 #include "state/persist_store_io.h"
@@ -60,7 +61,7 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   deps.platformLang = resolveLanguage(processEnv);
   deps.window = channel;
   if (options.timer) deps.timer = std::make_shared<QtTickTimer>();
-  if (options.updateCheck) deps.http = std::make_shared<QtHttpClient>();
+  if (options.updateCheck) deps.http = std::make_shared<CurlHttpClient>(postToQtLoop);
   deps.openUrl = openWithDesktop;
   deps.shiftHeld = [] {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);

@@ -13,7 +13,7 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: velmora [--data-dir DIR] [--smoke] [--screenshot FILE] [--zoom PERCENT] "
-    "[--run LINE]... [--help] [--version]\n"
+    "[--run LINE]... [--no-update-check] [--help] [--version]\n"
     "       velmora [--data-dir DIR] --restore [N]";
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -52,7 +52,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
       "restore",
       QStringLiteral("List the backups of the save and exit; with N, make backup N the save "
                      "(the current save becomes a backup first)."));
-  parser.addOptions({help, version, dataDir, smoke, screenshot, zoom, run, restore});
+  const QCommandLineOption noUpdateCheck(
+      "no-update-check", QStringLiteral("Do not ask the web site whether a newer version is out."));
+  parser.addOptions({help, version, dataDir, smoke, screenshot, zoom, run, restore, noUpdateCheck});
   parser.addPositionalArgument(QStringLiteral("N"),
                                QStringLiteral("With --restore: the backup to make the save."),
                                QStringLiteral("[N]"));
@@ -77,6 +79,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   if (parser.isSet(zoom)) launch.zoom = parser.value(zoom).toStdString();
   for (const QString& line : parser.values(run)) launch.typed.push_back(line.toStdString());
   launch.restore = parser.isSet(restore);
+  launch.app.updateCheck = !parser.isSet(noUpdateCheck);
   if (!positional.isEmpty()) {
     const RestoreNumber read = readRestoreNumber(positional.constFirst().toStdString());
     if (!read.number) return wrongLine(QString::fromStdString(read.error));

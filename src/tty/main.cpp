@@ -1,8 +1,9 @@
-// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]
+// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--no-update-check] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, Ctrl+D on an empty prompt, SIGINT, SIGTERM, SIGHUP and a terminal that goes away end
 // it after queued saves are written, with the terminal restored; a signal's exit status is 128
 // + its number. Ctrl+Z and SIGTSTP stop it with the terminal as it was; SIGCONT redraws it all.
+// The update check's answer wakes the loop and is logged on the loop's thread.
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,10 +15,12 @@
 #include <optional>
 
 #include "l10n/app_lang.h"
+#include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
+#include "tty/call_queue.h"
 #include "tty/terminal.h"
 #include "tty/tty_app.h"
 #include "tty/tty_options.h"
@@ -67,7 +70,7 @@ void stopHere(velmora::tty::Terminal& terminal) {
 
 std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions& options,
                                                   std::shared_ptr<velmora::ManualTimer> timer,
-                                                  bool& shiftHeld) {
+                                                  bool& shiftHeld, velmora::tty::CallQueue& calls) {
   velmora::ControllerDeps deps;
   deps.store = options.dataDir
                    ? velmora::openPersistStoreIn(*options.dataDir, velmora::realFileSystem(),
@@ -75,6 +78,10 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
                    : velmora::openPersistStore();
   deps.window = std::make_shared<velmora::NullWindowChannel>();
   deps.timer = std::move(timer);
+  if (options.updateCheck) {
+    deps.http = std::make_shared<velmora::CurlHttpClient>(
+        [&calls](std::function<void()> call) { calls.post(std::move(call)); });
+  }
   if (options.seed) deps.random = std::make_unique<velmora::SeededRandom>(*options.seed);
   deps.shiftHeld = [&shiftHeld] { return shiftHeld; };
   deps.platformLang = velmora::resolveLanguage(velmora::processEnv);
@@ -87,14 +94,14 @@ struct Wakeup {
   int signal = 0;
 };
 
-// Waits for input, a signal or the next tick, whichever comes first. A hang-up is reported
-// even when input is pending: a terminal that is gone has nothing more to say.
-Wakeup waitForInput(SteadyClock::time_point nextTick) {
+// Waits for input, a signal, a posted call or the next tick, whichever comes first. A hang-up
+// is reported even when input is pending: a terminal that is gone has nothing more to say.
+Wakeup waitForInput(SteadyClock::time_point nextTick, int postedFd) {
   const auto wait =
       std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - SteadyClock::now());
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-  const int ready =
-      ::poll(fds, signalPipe[0] >= 0 ? 2 : 1, static_cast<int>(std::max<long>(0, wait.count())));
+  // poll() skips a negative descriptor: a missing pipe only waits for the rest.
+  pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}, {postedFd, POLLIN, 0}};
+  const int ready = ::poll(fds, 3, static_cast<int>(std::max<long>(0, wait.count())));
   Wakeup wakeup;
   if (ready <= 0) return wakeup;  // time-out, or a signal such as a resize
   if (fds[1].revents & POLLIN) {
@@ -112,9 +119,10 @@ std::optional<int> leavingStatus(int signal) {
 }
 
 int run(const velmora::tty::TtyOptions& options) {
+  velmora::tty::CallQueue calls;  // outlives the controller, whose HTTP client posts to it
   auto timer = std::make_shared<velmora::ManualTimer>();
   bool shiftHeld = false;
-  auto controller = bootGame(options, timer, shiftHeld);
+  auto controller = bootGame(options, timer, shiftHeld, calls);
   velmora::tty::Terminal terminal;
   velmora::tty::TtyApp app(*controller, shiftHeld, options.ascii);
   bool dirty = true;
@@ -126,7 +134,8 @@ int run(const velmora::tty::TtyOptions& options) {
       terminal.draw(app.render(terminal.cols(), terminal.rows()));
       dirty = false;
     }
-    const Wakeup wakeup = waitForInput(nextTick);
+    const Wakeup wakeup = waitForInput(nextTick, calls.fd());
+    calls.runPosted();
     if (wakeup.hungUp || terminal.gone()) {
       status = kHangUpStatus;
       break;

@@ -20,7 +20,8 @@ constexpr const char* kFooter =
     "where the terminal reports Shift. See velmora-tty(6).";
 
 constexpr const char* kUsage =
-    "usage: velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]";
+    "usage: velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--no-update-check] [--help] "
+    "[--version]";
 
 }  // namespace
 
@@ -48,6 +49,9 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
          },
          "Seed the random source with N, for a repeatable game (default: from the system)")
       ->type_name("N");
+  app.add_flag_callback(
+      "--no-update-check", [&options] { options.updateCheck = false; },
+      "Do not ask the web site whether a newer version is out");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {

@@ -1,4 +1,5 @@
-// velmora-tty's command line: --data-dir DIR, --ascii, --seed N, --help and --version.
+// velmora-tty's command line: --data-dir DIR, --ascii, --seed N, --no-update-check, --help and
+// --version.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ struct TtyOptions {
   std::optional<std::string> dataDir;
   bool ascii = false;
   std::optional<std::uint64_t> seed;  // every random draw from this seed (a repeatable game)
+  bool updateCheck = true;            // ask the web site once whether a newer version is out
 };
 
 struct TtyCommandLine {

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "config/plants.h"
 #include "l10n/l10n.h"
 #include "l10n/messages.h"
+#include "platform/curl_http_client.h"
 #include "platform/qt_services.h"
 #include "state/file_persist_store.h"
 #include "state/update_check.h"
@@ -956,23 +958,22 @@ TEST(UnsavedExit, TheBoxOffersTryAgainAndQuitWithoutSaving) {
   }
 }
 
-static_assert(!std::is_copy_constructible_v<QtHttpClient> &&
-                  !std::is_copy_assignable_v<QtHttpClient>,
-              "a copy would share the network manager and delete it twice");
-
-// Destroying the client takes its pending replies with it: no answer arrives afterwards. A
-// second client asks the same closed local port; once its refusal is in, the first one's would
-// have been too.
-TEST(QtHttpClient, DestroyedWithARequestPendingAnswersNothing) {
+// The update check's client over the Qt event loop: the answer comes on the UI thread, and a
+// client destroyed with a request pending answers nothing. A second client asks the same closed
+// local port; once its refusal is in, the first one's would have been too.
+TEST(CurlHttpClientOnQt, AnswersOnTheUiThreadAndNeverOnceDestroyed) {
   const std::string url = "https://127.0.0.1:9/version.json";
   int answers = 0;
   {
-    QtHttpClient client;
+    CurlHttpClient client(postToQtLoop);
     client.get(url, {}, kUpdateLimits, [&](HttpResponse) { ++answers; });
   }
-  QtHttpClient control;
+  CurlHttpClient control(postToQtLoop);
   bool refused = false;
-  control.get(url, {}, kUpdateLimits, [&](HttpResponse reply) { refused = reply.status == 0; });
+  control.get(url, {}, kUpdateLimits, [&](HttpResponse reply) {
+    EXPECT_EQ(QThread::currentThread(), qApp->thread());
+    refused = reply.status == 0;
+  });
   EXPECT_TRUE(QTest::qWaitFor([&] { return refused; }, 10000));
   EXPECT_EQ(answers, 0);
 }

@@ -39,6 +39,12 @@ TEST(CommandLine, ReadsEveryOptionAndScreenshotImpliesSmoke) {
   EXPECT_TRUE(smoke.launch->smoke);
   EXPECT_FALSE(smoke.launch->screenshot);
   EXPECT_FALSE(smoke.launch->app.updateCheck);
+
+  const CommandLine offline = read({"--no-update-check"});
+  ASSERT_TRUE(offline.launch);
+  EXPECT_FALSE(offline.launch->smoke);
+  EXPECT_FALSE(offline.launch->app.updateCheck);
+  EXPECT_TRUE(offline.launch->app.timer);
 }
 
 TEST(CommandLine, RestoreListsOrTakesOneBackupNumber) {
@@ -66,8 +72,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
   const CommandLine help = read({"--smoke", "--help"});
   EXPECT_FALSE(help.launch);
   EXPECT_EQ(help.exitStatus, 0);
-  for (const char* word :
-       {"--data-dir <DIR>", "--smoke", "--screenshot <FILE>", "--zoom <PERCENT>", "--version"}) {
+  for (const char* word : {"--data-dir <DIR>", "--smoke", "--screenshot <FILE>", "--zoom <PERCENT>",
+                           "--no-update-check", "--version"}) {
     EXPECT_TRUE(help.message.contains(QLatin1String(word))) << word;
   }
 

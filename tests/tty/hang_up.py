@@ -31,7 +31,7 @@ def start(data_dir):
     master, slave = pty.openpty()
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
     env.pop("LANGUAGE", None)
-    game = subprocess.Popen([TTY, "--data-dir", data_dir], stdin=slave, stdout=slave,
+    game = subprocess.Popen([TTY, "--no-update-check", "--data-dir", data_dir], stdin=slave, stdout=slave,
                             stderr=slave, env=env, close_fds=True)
     os.close(slave)
     seen = b""

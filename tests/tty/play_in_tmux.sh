@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Plays velmora-tty in a real terminal (a tmux pane of 100 x 30) on a fresh data folder: help,
-# a dig confirmed with y, a planting, the shop through F2 and a mouse click sent as an xterm
-# SGR report, a resize to 80 x 24 and Ctrl+C. Each step checks the captured screen; at the end
-# the save file holds the game and the terminal is back to normal. Then SIGHUP and SIGTERM end
-# a game the same way.
+# Plays velmora-tty in a real terminal (a tmux pane of 100 x 30) on a fresh data folder, with the
+# update check off (no network): help, a dig confirmed with y, a planting, the shop through F2
+# and a mouse click sent as an xterm SGR report, a resize to 80 x 24 and Ctrl+C. Each step checks
+# the captured screen; at the end the save file holds the game and the terminal is back to
+# normal. Then SIGHUP and SIGTERM end a game the same way.
 # Usage: play_in_tmux.sh VELMORA_TTY. Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 tty_bin="$1"
@@ -53,7 +53,7 @@ flags() {
 # The pane's shell records the terminal settings before and after the game, and its status.
 # Seed 2 deals an obstacle on slot 1 and an empty slot 4.
 tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
-  "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/save --seed 2; \
+  "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/save --seed 2 --no-update-check; \
    echo \$? > $work/status; stty -g > $work/after; sleep 60'"
 
 wait_for "proc-monitor online"
@@ -88,7 +88,7 @@ screen | head -1 | grep -q "🥕×2" || fail "the chips do not show the carrot s
 # A second copy on the same save folder is refused while the game runs.
 # It runs on a terminal of its own (a second tmux window); only its complaint goes to a file.
 tmux -L "$socket" new-window -d -n second \
-  "'$tty_bin' --data-dir '$work/save' 2>'$work/second.out'; echo \$? >'$work/second.status'"
+  "'$tty_bin' --no-update-check --data-dir '$work/save' 2>'$work/second.out'; echo \$? >'$work/second.status'"
 for _ in $(seq 100); do [ -s "$work/second.status" ] && break; sleep 0.1; done
 second=$(cat "$work/second.status" 2>/dev/null || echo "none")
 [ "$second" = 2 ] || fail "a second velmora-tty on a folder in use exited $second"
@@ -125,7 +125,7 @@ for signal in HUP TERM; do
   rm -f "$work/before" "$work/after" "$work/status"
   tmux -L "$socket" kill-session -t game
   tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
-    "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/$signal --seed 2; \
+    "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/$signal --seed 2 --no-update-check; \
      echo \$? > $work/status; stty -g > $work/after; sleep 60'"
   wait_for "pm ~/jobs \$"
   type_line "plant grass 4"
@@ -145,7 +145,7 @@ done
 rm -f "$work/before" "$work/after" "$work/status"
 tmux -L "$socket" kill-session -t game
 tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
-  "sh -c 'ulimit -f 2; TERM=xterm-256color \"$tty_bin\" --data-dir $work/full --seed 2 \
+  "sh -c 'ulimit -f 2; TERM=xterm-256color \"$tty_bin\" --data-dir $work/full --seed 2 --no-update-check \
    2> $work/stderr; echo \$? > $work/status; echo done > $work/after; sleep 60'"
 wait_for "pm ~/jobs \$"
 wait_for "save failed"
@@ -162,7 +162,7 @@ expected="velmora-tty: the last changes could not be saved: $work/full/velmora-s
 tmux -L "$socket" kill-session -t game
 tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 "bash --norc --noprofile -i"
 sleep 0.3
-type_line "PS1='shell> '; TERM=xterm-256color '$tty_bin' --data-dir $work/stop --seed 2"
+type_line "PS1='shell> '; TERM=xterm-256color '$tty_bin' --data-dir $work/stop --seed 2 --no-update-check"
 wait_for "pm ~/jobs \$"
 wait_for "proc-monitor online"
 before_stop="$(screen)"

@@ -49,15 +49,10 @@ void QtTickTimer::start(int periodMs, std::function<void()> fire) {
 
 void QtTickTimer::stop() { timer_.stop(); }
 
-QtHttpClient::QtHttpClient(HttpSchemes schemes)
-    : schemes_(schemes), exchanges_(std::make_unique<QObject>()) {}
-
-QtHttpClient::~QtHttpClient() = default;
-
-void QtHttpClient::get(const std::string& url, const std::map<std::string, std::string>& headers,
-                       const HttpLimits& limits, std::function<void(HttpResponse)> done) {
-  new HttpGet(QUrl(QString::fromStdString(url)), headers, limits, schemes_, std::move(done), held_,
-              exchanges_.get());  // deletes itself once answered
+void postToQtLoop(std::function<void()> call) {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+  }
 }
 
 void openWithDesktop(const std::string& url) {

@@ -1,15 +1,13 @@
 // The Qt side of the controller's seams: the host window channel, the one-second timer, the
-// update request and the desktop's URL opener.
+// UI-thread post of the update check's client and the desktop's URL opener.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "platform/desktop_shell.h"
-#include "platform/http_get.h"
 #include "platform/services.h"
 
 class QWidget;
@@ -37,25 +35,9 @@ class QtTickTimer final : public TickTimer {
   QTimer timer_;
 };
 
-// HTTPS GETs, each read under its HttpLimits (see HttpGet); redirects only to HTTPS. The client
-// owns every pending exchange: destroying it aborts them, and no answer arrives afterwards.
-class QtHttpClient final : public HttpClient {
- public:
-  explicit QtHttpClient(HttpSchemes schemes = HttpSchemes::httpsOnly);
-  ~QtHttpClient() override;
-  QtHttpClient(const QtHttpClient&) = delete;
-  QtHttpClient& operator=(const QtHttpClient&) = delete;
-  void get(const std::string& url, const std::map<std::string, std::string>& headers,
-           const HttpLimits& limits, std::function<void(HttpResponse)> done) override;
-  // The most bytes one reply has made the client hold at any moment: unparsed input and the
-  // decoded body, beside the socket's buffer of kHttpReadChunk.
-  std::size_t largestHeld() const { return held_; }
-
- private:
-  HttpSchemes schemes_;
-  std::size_t held_ = 0;
-  std::unique_ptr<QObject> exchanges_;  // the parent of pending exchanges; destroyed first
-};
+// Queues `call` on the application's event loop, from any thread: the HTTP client's answers
+// reach the controller on the UI thread. Dropped when the application is gone.
+void postToQtLoop(std::function<void()> call);
 
 // Opens an address with the desktop's URL opener.
 void openWithDesktop(const std::string& url);

@@ -1,5 +1,6 @@
 // Seams for the outside world used by the controller: the periodic tick, one HTTP GET and the
-// desktop's URL opener. The window provides Qt versions; tests and the harness provide fakes.
+// desktop's URL opener. The front ends provide the tick and the opener; the GET is
+// CurlHttpClient (curl_http_client.h) in both; tests and the harness provide fakes.
 #pragma once
 
 #include <cstddef>
