@@ -75,6 +75,11 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   app->controller->shell().setOverlaySize(app->controller->expanded(),
                                           app->controller->context().ui.uiScale);
   app->controller->shell().setAlwaysOnTop();
+  // Away from the window for a while: the recap is written when it is active again.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, app->shell.get(),
+                   [controller](Qt::ApplicationState state) {
+                     controller->setWatched(state == Qt::ApplicationActive);
+                   });
   return app;
 }
 

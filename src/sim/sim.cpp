@@ -116,6 +116,8 @@ void Sim::directive(std::string_view line) {
     } else {
       out_ << "sim\tno such target\n";
     }
+  } else if (name == "@focus" && words.size() == 2 && (words[1] == "in" || words[1] == "out")) {
+    c.setWatched(words[1] == "in");
   } else if (name == "@lang" && words.size() == 1) {
     out_ << "lang\t" << langCode(L10n::current()) << "\n";
   } else {

@@ -19,7 +19,7 @@ constexpr const char* kAbout =
 constexpr const char* kFooter =
     "Lines starting with @ are directives: @advance MS, @tick [N], @click N, @select ID|none,\n"
     "@view ID, @complete TEXT, @history up|down, @chips, @state, @load FILE, @lang, @panel,\n"
-    "@tap row K [shift], @tap rail|subtab ID, @tap burner|card N.\n"
+    "@tap row K [shift], @tap rail|subtab ID, @tap burner|card N, @focus out|in.\n"
     "Any other line is typed at the prompt. See velmora-sim(6).\n"
     "--restore lists the save's backups (one per hour of the game's clock, the newest 8).";
 

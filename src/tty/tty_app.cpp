@@ -70,6 +70,10 @@ void TtyApp::scrollLog(int delta) {
 }
 
 Outcome TtyApp::handle(const InputEvent& event) {
+  // A terminal says nothing of its focus here: the player is back when input comes after a
+  // long quiet, and the recap covers the time since the previous input.
+  controller_.setWatched(true);
+  controller_.setWatched(false);
   switch (event.kind) {
     case InputEvent::Kind::text:
       editor_.insert(event.ch);

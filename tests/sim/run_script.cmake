@@ -6,6 +6,14 @@ set(args "")
 if(EXISTS ${dir}/${name}.args)
   file(READ ${dir}/${name}.args args_text)
   string(STRIP "${args_text}" args_text)
+  # {DATA:NAME} stands for a fresh copy of the save folder fixtures/NAME, so a run that writes
+  # its save never changes the fixture.
+  if(args_text MATCHES "{DATA:([a-z_]+)}")
+    set(data ${CMAKE_CURRENT_BINARY_DIR}/${name}-data)
+    file(REMOVE_RECURSE ${data})
+    file(COPY ${dir}/fixtures/${CMAKE_MATCH_1}/ DESTINATION ${data})
+    string(REPLACE "{DATA:${CMAKE_MATCH_1}}" "${data}" args_text "${args_text}")
+  endif()
   separate_arguments(args UNIX_COMMAND "${args_text}")
 endif()
 execute_process(COMMAND ${SIM} ${args}

@@ -33,6 +33,7 @@ MessageTable appMessages();
 MessageTable uiMessages();
 MessageTable gardenViewMessages();
 MessageTable panelMessages();
+MessageTable recapMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

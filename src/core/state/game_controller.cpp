@@ -35,6 +35,12 @@ std::unique_ptr<GameController> GameController::boot(ControllerDeps deps) {
   c->startTick();
   c->shell_.setOverlaySize(true, 100);
   c->shell_.setAlwaysOnTop();
+  GameState& loaded = c->context_->state;
+  if (loaded.lastActiveAt > 0 &&
+      timeDiff(c->context_->clock(), loaded.lastActiveAt) >= kRecapAfterMs) {
+    c->away_ = AwayWatch{loaded, loaded.lastActiveAt, {loaded.weather.id}};
+    c->recapAtFirstTick_ = true;
+  }
   c->writeStartupLines();
   c->reportSaveFailures();  // the first save of a new game has been waited for
   c->checkForUpdate();
@@ -69,8 +75,34 @@ void GameController::tick() {
   const LogLines lines = tickWorldSystems(context_->state, context_->clock(), context_->random());
   for (const GameLogLine& line : lines) context_->log.log(line.text, line.style);
   if (!lines.empty()) store_->saveGameState(context_->state);
+  if (away_ && away_->weathers.back() != context_->state.weather.id) {
+    away_->weathers.push_back(context_->state.weather.id);
+  }
+  if (recapAtFirstTick_) {
+    recapAtFirstTick_ = false;
+    writeRecap();
+  }
   pruneEmptySelectedSeed();
   notifyListeners();
+}
+
+void GameController::setWatched(bool watched) {
+  if (!watched) {
+    if (!away_) away_ = AwayWatch{state(), context_->clock(), {state().weather.id}};
+    return;
+  }
+  if (!recapAtFirstTick_ && writeRecap()) notifyListeners();
+}
+
+bool GameController::writeRecap() {
+  if (!away_) return false;
+  const std::int64_t now = context_->clock();
+  LogLines lines;
+  if (timeDiff(now, away_->since) >= kRecapAfterMs)
+    lines = recapLines(awayRecap(*away_, state(), now));
+  for (const GameLogLine& line : lines) context_->log.log(line.text, line.style);
+  away_.reset();
+  return !lines.empty();
 }
 
 void GameController::writeStartupLines() {

@@ -12,6 +12,7 @@
 #include "commands/command_context.h"
 #include "commands/commands.h"
 #include "game/chips.h"
+#include "game/recap.h"
 #include "platform/desktop_shell.h"
 #include "platform/services.h"
 #include "state/persist_store.h"
@@ -96,6 +97,11 @@ class GameController {
   // One firing of the world tick (the timer calls it every second).
   void tick();
 
+  // The player stopped looking at the game (the window lost focus) or came back to it. Coming
+  // back after at least kRecapAfterMs writes what happened meanwhile; the start of a game
+  // saved that long ago does the same after its first tick.
+  void setWatched(bool watched);
+
   // Waits for every queued write. Returns why the latest one failed, or none when what is
   // stored is what is being played; a failure is logged as every failed save is.
   std::optional<std::string> finishSaving();
@@ -109,6 +115,9 @@ class GameController {
   void writeStartupLines();
   void checkForUpdate();
   void pruneEmptySelectedSeed();
+  // Writes the recap of the watch that is open, when it is long enough, and closes it. True
+  // when it wrote lines.
+  bool writeRecap();
   // Logs once when saving starts failing and once when a later write works again, and once
   // when the store keeps the game in memory only. It polls the store on this thread, so the
   // writer thread never touches the log.
@@ -131,6 +140,8 @@ class GameController {
   bool memoryOnlyShown_ = false;
   bool backupFailureShown_ = false;  // said once a session
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::optional<AwayWatch> away_;  // open while nobody watches
+  bool recapAtFirstTick_ = false;  // away_ is the time the game was closed
 };
 
 }  // namespace velmora
