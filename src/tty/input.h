@@ -1,6 +1,7 @@
 // What the player does at the terminal, decoded from the characters and key codes the terminal
 // library hands over: typed text, editing and scrolling keys, the view keys (F1–F5 and
-// Alt+1…5) and xterm mouse reports in the SGR encoding (ESC [ < b ; x ; y M/m).
+// Alt+1…5), F10 and xterm mouse reports in the SGR encoding (ESC [ < b ; x ; y M/m), motion
+// included.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,8 @@ enum class Key {
   endOfInput,
   redraw,
   escape,
-  resize
+  resize,
+  quit  // F10
 };
 
 struct MouseEvent {
@@ -38,6 +40,8 @@ struct MouseEvent {
   bool press = true;
   bool shift = false;
   int wheel = 0;  // -1 up, +1 down, 0 no wheel
+  bool ctrl = false;
+  bool motion = false;  // the pointer moved (button 3: with no button held)
   bool operator==(const MouseEvent&) const = default;
 };
 

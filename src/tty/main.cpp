@@ -1,4 +1,4 @@
-// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--help] [--version]
+// velmora-tty [--data-dir DIR] [--ascii | --emoji] [--seed N] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, SIGINT, SIGTERM and SIGHUP end it after queued saves are written, with the terminal
 // restored.
@@ -78,7 +78,7 @@ int run(const velmora::tty::TtyOptions& options) {
   bool shiftHeld = false;
   auto controller = bootGame(options, timer, shiftHeld);
   velmora::tty::Terminal terminal;
-  velmora::tty::TtyApp app(*controller, shiftHeld, options.ascii);
+  velmora::tty::TtyApp app(*controller, shiftHeld, velmora::tty::glyphsForThisTerminal(options));
   bool dirty = true;
   controller->addListener([&dirty] { dirty = true; });
   auto nextTick = SteadyClock::now() + std::chrono::seconds(1);

@@ -17,9 +17,10 @@ namespace {
 
 bool active = false;
 
-// Click and wheel reports (1000) in the SGR encoding (1006), which has no column limit.
-constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// Click and wheel reports (1000) and pointer motion (1003, for the hint row) in the SGR
+// encoding (1006), which has no column limit.
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 void send(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

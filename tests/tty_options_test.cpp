@@ -1,0 +1,73 @@
+// velmora-tty's command line and the glyphs a terminal gets from its options, TERM and locale.
+#include "tty/tty_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora::tty {
+namespace {
+
+TtyCommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "velmora-tty");
+  std::ostringstream out;
+  std::ostringstream err;
+  return parseTtyCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+}
+
+TEST(TtyOptions, AsciiAndEmojiAreFlagsThatExcludeEachOther) {
+  EXPECT_TRUE(parse({"--ascii"}).options->ascii);
+  EXPECT_TRUE(parse({"--emoji"}).options->emoji);
+  const TtyCommandLine both = parse({"--ascii", "--emoji"});
+  EXPECT_FALSE(both.options);
+  EXPECT_EQ(both.exitStatus, 2);
+}
+
+TEST(TtyOptions, GlyphsComeFromTheFlagsTermAndLocale) {
+  const TtyOptions none;
+  TtyOptions ascii;
+  ascii.ascii = true;
+  TtyOptions emoji;
+  emoji.emoji = true;
+  const struct {
+    const TtyOptions& options;
+    const char* term;
+    bool utf8;
+    GlyphSet glyphs;
+  } cases[] = {
+      {none, "xterm-256color", true, GlyphSet::pictures},
+      {none, "linux", true, GlyphSet::tags},  // the Linux console has no emoji
+      {none, "linux-16color", true, GlyphSet::tags},
+      {ascii, "xterm", true, GlyphSet::tags},
+      {none, "xterm", false, GlyphSet::ascii},  // no UTF-8: not even accented letters
+      {ascii, "linux", false, GlyphSet::ascii},
+      {emoji, "linux", true, GlyphSet::pictures},
+      {emoji, "xterm", false, GlyphSet::pictures},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(chooseGlyphs(c.options, c.term, c.utf8), c.glyphs)
+        << c.term << (c.utf8 ? " utf8" : " not utf8") << (c.options.ascii ? " --ascii" : "")
+        << (c.options.emoji ? " --emoji" : "");
+  }
+}
+
+// The locale is read from the environment as setlocale(LC_ALL, "") would read it: LC_ALL wins.
+TEST(TtyOptions, LocaleIsReadFromTheEnvironment) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  setenv("LC_ALL", "C.UTF-8", 1);
+  EXPECT_TRUE(localeIsUtf8());
+  setenv("LC_ALL", "C", 1);
+  EXPECT_FALSE(localeIsUtf8());
+  if (before) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
+}  // namespace
+}  // namespace velmora::tty
