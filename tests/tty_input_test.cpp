@@ -1,7 +1,19 @@
 // The terminal's input decoded: control keys, view keys, escape sequences and SGR mouse
-// reports; the prompt's line editing; colours at each depth; glyph widths.
+// reports; the prompt's line editing; colours at each depth; glyph widths and what glyphs become
+// without emoji or without UTF-8.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "config/plants.h"
+#include "config/recipes.h"
+#include "config/soils.h"
+#include "config/upgrades.h"
+#include "config/weather_items.h"
+#include "game/kitchen.h"
+#include "l10n/help_pages.h"
+#include "l10n/message_tables.h"
 #include "tty/colors.h"
 #include "tty/glyphs.h"
 #include "tty/grid.h"
@@ -59,7 +71,14 @@ TEST(TtyInput, DecodesKeysViewsAndMouseReports) {
       {U"\x1b[<4;120;40M", {mouse({119, 39, 0, true, true, 0})}},  // Shift+click
       {U"\x1b[<64;3;3M\x1b[<65;3;3M",
        {mouse({2, 2, 0, true, false, -1}), mouse({2, 2, 0, true, false, 1})}},
-      {U"\x1b[<32;3;3M", {}},  // motion with a button held
+      // Motion: with a button held, and with none (any-event tracking).
+      {U"\x1b[<32;3;3M", {mouse({2, 2, 0, true, false, 0, false, true})}},
+      {U"\x1b[<35;7;4M", {mouse({6, 3, 3, true, false, 0, false, true})}},
+      // A right click, and a Ctrl+click.
+      {U"\x1b[<2;5;5M\x1b[<2;5;5m",
+       {mouse({4, 4, 2, true, false, 0}), mouse({4, 4, 2, false, false, 0})}},
+      {U"\x1b[<16;5;5M", {mouse({4, 4, 0, true, false, 0, true})}},
+      {U"\x1b[21~\x04", {key(Key::quit), key(Key::endOfInput)}},  // F10, Ctrl+D
       {U"\x1b", {key(Key::escape)}},
       {U"\x1b[<0;10;6Mx", {mouse({9, 5, 0, true, false, 0}), {InputEvent::Kind::text, U'x'}}},
   };
@@ -163,6 +182,9 @@ TEST(TtyColors, DepthComesFromColortermThenTerminfo) {
   EXPECT_EQ(detectColorDepth("truecolor", 8), ColorDepth::truecolor);
   EXPECT_EQ(detectColorDepth("24bit", 256), ColorDepth::truecolor);
   EXPECT_EQ(detectColorDepth("", 256), ColorDepth::xterm256);
+  EXPECT_EQ(detectColorDepth("", 88), ColorDepth::ansi16);
+  EXPECT_EQ(detectColorDepth("", 16), ColorDepth::ansi16);
+  EXPECT_EQ(detectColorDepth("", 15), ColorDepth::ansi8);
   EXPECT_EQ(detectColorDepth("yes", 8), ColorDepth::ansi8);
   EXPECT_EQ(detectColorDepth("", -1), ColorDepth::ansi8);
 }
@@ -177,8 +199,8 @@ TEST(TtyColors, NearestColoursAtEachDepth) {
   EXPECT_EQ(nearest8(0xFF7EE787, true), 2);
   EXPECT_EQ(nearest8(0xFF0F1216, false), 0);
   EXPECT_EQ(nearest8(0xFF484F58, true), 7);  // grey text stays readable, never black
-  EXPECT_EQ(colorIndex(0xFF79C0FF, true, ColorDepth::ansi8), 6);
-  EXPECT_EQ(colorIndex(0xFF79C0FF, true, ColorDepth::xterm256), nearest256(0xFF79C0FF));
+  EXPECT_EQ(indexedColors(0xFF79C0FF, palette::background, ColorDepth::xterm256).fg,
+            nearest256(0xFF79C0FF));
   EXPECT_EQ(blend(0x80FFFFFF, 0xFF000000), 0xFF808080u);
   EXPECT_EQ(blend(0xFFFF0000, 0xFF000000, 0.5), 0xFF800000u);
 }
@@ -214,9 +236,94 @@ TEST(TtyGlyphs, WidthsOfEmojiAndSelectors) {
   EXPECT_EQ(splitGlyphs("\x01\u0301x"), (std::vector<Glyph>{{"?\u0301", 1}, {"x", 1}}));
   EXPECT_TRUE(ambiguousWidth({"☀️", 2}));
   EXPECT_FALSE(ambiguousWidth({"🥕", 2}));
-  EXPECT_EQ(asciiFor({"🥕", 2}), "Ca");
-  EXPECT_EQ(asciiFor({"🐛", 2}), "Bu");
-  EXPECT_EQ(asciiFor({"x", 1}), "x");
+  EXPECT_EQ(pictureTag({"🥕", 2}), "Ca");
+  EXPECT_EQ(pictureTag({"🐛", 2}), "Bu");
+  EXPECT_EQ(pictureTag({"🌤️", 2}), pictureTags().at("🌤"));      // with or without U+FE0F
+  EXPECT_EQ(pictureTag({"☀", 1}), pictureTags().at("☀").substr(0, 1));  // one column, one letter
+}
+
+// Pictures become their tags; letters and symbols of any script stay where the locale is UTF-8
+// and lose their accents where it is not. Every glyph keeps its width.
+TEST(TtyGlyphs, GlyphSetsReplacePicturesOnly) {
+  const struct {
+    std::string text;
+    std::string tags;
+    std::string ascii;
+  } cases[] = {
+      {"ogród", "ogród", "ogrod"},
+      {"zażółć gęślą jaźń", "zażółć gęślą jaźń", "zazolc gesla jazn"},
+      {"ŁÓDŹ", "ŁÓDŹ", "LODZ"},
+      {"(−28$) · ×2 → —", "(−28$) · ×2 → —", "(-28$) . x2 > -"},
+      {"🥕 Carrot", "Ca Carrot", "Ca Carrot"},
+      {"✓ ✦ ●", "v + o", "v + o"},
+      {"☀️ 🍽️", pictureTag({"☀️", 2}) + " " + pictureTag({"🍽️", 2}),
+       pictureTag({"☀️", 2}) + " " + pictureTag({"🍽️", 2})},
+      {"中", "中", "??"},
+      {"👽", "??", "??"},  // a picture the game never shows
+  };
+  for (const auto& c : cases) {
+    for (const auto& [set, expected] :
+         {std::pair{GlyphSet::tags, c.tags}, std::pair{GlyphSet::ascii, c.ascii}}) {
+      std::string out;
+      for (const Glyph& g : splitGlyphs(c.text)) {
+        const std::string drawn = glyphIn(g, set);
+        EXPECT_EQ(textWidth(drawn), g.width) << g.text;
+        out += drawn;
+      }
+      EXPECT_EQ(out, expected) << c.text;
+      std::string same;
+      for (const Glyph& g : splitGlyphs(c.text)) same += glyphIn(g, GlyphSet::pictures);
+      EXPECT_EQ(same, c.text);
+    }
+  }
+}
+
+// Every picture the game can show (its catalogues, customers' faces, messages and help pages in
+// both languages) has a tag of its own: no two pictures read the same.
+TEST(TtyGlyphs, EveryPictureTheGameShowsHasADistinctTag) {
+  std::vector<std::string> texts;
+  const auto add = [&texts](std::string_view t) { texts.emplace_back(t); };
+  for (const auto& p : plants()) add(p.emoji);
+  for (const auto& o : obstacles()) add(o.emoji);
+  for (const auto& i : items()) add(i.emoji);
+  for (const auto& r : recipes()) add(r.emoji);
+  for (const auto& u : upgrades()) add(u.emoji);
+  for (const auto& s : soils()) add(s.emoji);
+  for (const auto& m : moods()) add(m.emoji);
+  for (const auto& w : weathers()) add(w.emoji);
+  for (const std::string_view f : customerFaces()) add(f);
+  for (const MessageTable& table : allMessageTables()) {
+    for (const auto& rows : {table.en, table.pl}) {
+      for (const MessageRow& row : rows) add(row.text);
+    }
+  }
+  for (const auto& pages : {helpPagesEn(), helpPagesPl()}) {
+    for (const HelpPageDef& page : pages) {
+      for (const HelpRow& row : page.lines) add(row.text);
+    }
+  }
+  for (const std::string& text : texts) {
+    for (const Glyph& g : splitGlyphs(text)) {
+      if (!isPicture(g)) continue;
+      const std::string tag = pictureTag(g);
+      EXPECT_TRUE(tag.find('?') == std::string::npos || g.text == "❓")
+          << g.text << " in \"" << text << "\" has no tag";
+    }
+  }
+  std::map<std::string, std::string> owner;
+  for (const auto& [picture, tag] : pictureTags()) {
+    EXPECT_EQ(textWidth(tag), static_cast<int>(tag.size())) << picture;
+    const auto [it, fresh] = owner.emplace(tag, picture);
+    EXPECT_TRUE(fresh) << picture << " and " << it->second << " both read " << tag;
+  }
+  // The pictures players saw run together now read apart.
+  const auto tagOf = [](const char* picture) { return pictureTag(splitGlyphs(picture)[0]); };
+  for (const auto& group : {std::vector<const char*>{"☘️", "🌤️", "🧱"},
+                            std::vector<const char*>{"🪨", "🪵", "🧺"}}) {
+    std::set<std::string> tags;
+    for (const char* picture : group) tags.insert(tagOf(picture));
+    EXPECT_EQ(tags.size(), group.size());
+  }
 }
 
 TEST(TtyGrid, WideGlyphsKeepTheirColumns) {

@@ -1,34 +1,85 @@
-// velmora-tty's command line: the update check is on unless --no-update-check turns it off, as
-// in the window.
+// velmora-tty's command line, the glyphs a terminal gets from its options, TERM and locale,
+// and the update check, on unless --no-update-check turns it off.
 #include "tty/tty_options.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace velmora::tty {
 namespace {
 
-TtyCommandLine parse(std::vector<const char*> args, std::ostream& out) {
+TtyCommandLine parse(std::vector<const char*> args) {
   args.insert(args.begin(), "velmora-tty");
+  std::ostringstream out;
   std::ostringstream err;
   return parseTtyCommandLine(static_cast<int>(args.size()), args.data(), out, err);
 }
 
+TEST(TtyOptions, AsciiAndEmojiAreFlagsThatExcludeEachOther) {
+  EXPECT_TRUE(parse({"--ascii"}).options->ascii);
+  EXPECT_TRUE(parse({"--emoji"}).options->emoji);
+  const TtyCommandLine both = parse({"--ascii", "--emoji"});
+  EXPECT_FALSE(both.options);
+  EXPECT_EQ(both.exitStatus, 2);
+}
+
+TEST(TtyOptions, GlyphsComeFromTheFlagsTermAndLocale) {
+  const TtyOptions none;
+  TtyOptions ascii;
+  ascii.ascii = true;
+  TtyOptions emoji;
+  emoji.emoji = true;
+  const struct {
+    const TtyOptions& options;
+    const char* term;
+    bool utf8;
+    GlyphSet glyphs;
+  } cases[] = {
+      {none, "xterm-256color", true, GlyphSet::pictures},
+      {none, "linux", true, GlyphSet::tags},  // the Linux console has no emoji
+      {none, "linux-16color", true, GlyphSet::tags},
+      {ascii, "xterm", true, GlyphSet::tags},
+      {none, "xterm", false, GlyphSet::ascii},  // no UTF-8: not even accented letters
+      {ascii, "linux", false, GlyphSet::ascii},
+      {emoji, "linux", true, GlyphSet::pictures},
+      {emoji, "xterm", false, GlyphSet::pictures},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(chooseGlyphs(c.options, c.term, c.utf8), c.glyphs)
+        << c.term << (c.utf8 ? " utf8" : " not utf8") << (c.options.ascii ? " --ascii" : "")
+        << (c.options.emoji ? " --emoji" : "");
+  }
+}
+
+// The locale is read from the environment as setlocale(LC_ALL, "") would read it: LC_ALL wins.
+TEST(TtyOptions, LocaleIsReadFromTheEnvironment) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  setenv("LC_ALL", "C.UTF-8", 1);
+  EXPECT_TRUE(localeIsUtf8());
+  setenv("LC_ALL", "C", 1);
+  EXPECT_FALSE(localeIsUtf8());
+  if (before) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
 TEST(TtyOptions, NoUpdateCheckTurnsTheCheckOff) {
-  std::ostringstream out;
-  const TtyCommandLine plain = parse({}, out);
-  ASSERT_TRUE(plain.options);
-  EXPECT_TRUE(plain.options->updateCheck);
-  const TtyCommandLine offline = parse({"--no-update-check", "--ascii"}, out);
+  EXPECT_TRUE(parse({}).options->updateCheck);
+  const TtyCommandLine offline = parse({"--no-update-check", "--ascii"});
   ASSERT_TRUE(offline.options);
   EXPECT_FALSE(offline.options->updateCheck);
   EXPECT_TRUE(offline.options->ascii);
-
-  const TtyCommandLine help = parse({"--help"}, out);
-  EXPECT_FALSE(help.options);
-  EXPECT_EQ(help.exitStatus, 0);
+  std::vector<const char*> help = {"velmora-tty", "--help"};
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(parseTtyCommandLine(2, help.data(), out, err).exitStatus, 0);
   EXPECT_NE(out.str().find("--no-update-check"), std::string::npos) << out.str();
 }
 

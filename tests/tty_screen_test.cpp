@@ -1,13 +1,18 @@
 // The terminal screen drawn from a booted game: the garden and each panel at 80 × 24 and
-// 120 × 40, checked on the lines and cells that carry the game's state.
+// 120 × 40 (and larger), checked on the lines and cells that carry the game's state; clicks,
+// hover hints, keys and the colours a terminal with few of them shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "booted_game.h"
+#include "game/field.h"
 #include "tty/colors.h"
 #include "tty/frame_writer.h"
 #include "tty/glyphs.h"
 #include "tty/render.h"
 #include "tty/tty_app.h"
+#include "views/side_panel.h"
 
 namespace velmora::tty {
 namespace {
@@ -20,7 +25,7 @@ class TtyScreenTest : public ::testing::TestWithParam<Size> {
  protected:
   testing::BootedGame game;
   // The controller's Shift test reads the game's flag; the app holds it during a click.
-  TtyApp app{*game.controller, game.shift, false};
+  TtyApp app{*game.controller, game.shift, GlyphSet::pictures};
 
   Frame frame() { return app.render(GetParam().cols, GetParam().rows); }
 
@@ -48,6 +53,17 @@ class TtyScreenTest : public ::testing::TestWithParam<Size> {
     app.handle(e);
   }
 
+  void mouse(MouseEvent m) { app.handle({InputEvent::Kind::mouse, 0, Key::escape, 0, m}); }
+
+  // The pointer moves to column x, row y with no button held.
+  void hover(int x, int y) { mouse({x, y, 3, true, false, 0, false, true}); }
+
+  // The play pane of the screen size under test.
+  Rect play() {
+    return layoutScreen(GetParam().cols, GetParam().rows, extraRowOwned(game.controller->state()))
+        .play;
+  }
+
   void type(std::string_view text) {
     for (const char32_t c : fromUtf8(text)) app.handle({InputEvent::Kind::text, c});
     app.handle({InputEvent::Kind::key, 0, Key::enter});
@@ -63,8 +79,12 @@ TEST_P(TtyScreenTest, TitleTabsPromptAndLogFrameTheGarden) {
   EXPECT_NE(g.text(1).find("F5 inv"), std::string::npos);
   EXPECT_EQ(g.text(2).substr(0, 5), "STOCK");
   EXPECT_EQ(g.at(0, 2).style.fg, palette::header);
-  const int prompt = g.rows() - 1;
+  const int prompt = g.rows() - 2;
   EXPECT_TRUE(g.text(prompt).starts_with(" pm ~/jobs $ help · plant"));
+  EXPECT_EQ(g.text(prompt).find("zoom"), std::string::npos);  // the terminal has no zoom
+  // The key row under the prompt names the keys to switch tabs and to quit.
+  EXPECT_TRUE(g.text(g.rows() - 1).starts_with(" F1-F5 tabs  F10 quit  Tab complete"))
+      << g.text(g.rows() - 1);
   EXPECT_EQ(g.at(1, prompt).style.fg, palette::primary);
   EXPECT_EQ(g.at(4, prompt).style.fg, palette::secondary);
   EXPECT_EQ(g.at(11, prompt).style.fg, palette::warning);
@@ -82,20 +102,24 @@ TEST_P(TtyScreenTest, GardenCellsShowNumberSignMetaAndBar) {
   c.state().slots[3] = PlotSlot{.soilId = c.state().slots[3].soilId};
   c.runCommand("plant grass 4");
   const Grid g = frame().grid;
-  // Plot 4 sits in the first row of cells: "4", the grass sign, the time left, a purple bar.
-  const int x = columnOf(g, 3, "4 ");
-  ASSERT_GE(x, 0) << g.text(3);
-  EXPECT_NE(g.text(3).find("🌱", 0), std::string::npos);
-  EXPECT_EQ(g.at(x, 3).style.fg, 0xFF3D444Du);
-  EXPECT_EQ(g.at(x, 5).text, "━");
-  EXPECT_EQ(g.at(x + 6, 5).style.fg, blend(0xFF8B949E, g.at(x + 6, 5).style.bg, 0.25));
+  // Plot 4 sits in the first row of cells: "4", the grass sign, the time left, a purple bar on
+  // the cell's last line.
+  const Rect box = plotBox(play(), 3, 3);
+  const int x = box.x;
+  const int signY = box.y + (box.h - 3) / 2;
+  const int last = box.y + box.h - 1;
+  EXPECT_EQ(g.at(x, box.y).text, "4");
+  EXPECT_NE(g.text(signY).find("🌱", 0), std::string::npos);
+  EXPECT_EQ(g.at(x, box.y).style.fg, 0xFF3D444Du);
+  EXPECT_EQ(g.at(x, last).text, "━");
+  EXPECT_EQ(g.at(x + 6, last).style.fg, blend(0xFF8B949E, g.at(x + 6, last).style.bg, 0.25));
   // A fresh plant has made no progress: the whole bar is the track.
-  EXPECT_EQ(g.at(x, 4).style.bg, g.at(x + 1, 4).style.bg);
+  EXPECT_EQ(g.at(x, last).style.fg, g.at(x + 1, last).style.fg);
   // After its whole growing time the bar is full and green, and the meta line reads "✓".
   game.now += 24 * 3600 * 1000LL;
   const Grid ready = frame().grid;
-  EXPECT_EQ(ready.at(x, 5).style.fg, 0xFF7EE787u);
-  EXPECT_NE(ready.text(4).find("✓"), std::string::npos);
+  EXPECT_EQ(ready.at(x, last).style.fg, 0xFF7EE787u);
+  EXPECT_NE(ready.text(signY + 1).find("✓"), std::string::npos);
 }
 
 TEST_P(TtyScreenTest, ClickOnAPlotAndOnARailEntryActLikeTheWindow) {
@@ -109,8 +133,8 @@ TEST_P(TtyScreenTest, ClickOnAPlotAndOnARailEntryActLikeTheWindow) {
   EXPECT_EQ(c.ui().selectedSeed, std::optional<std::string>("grass"));
   EXPECT_EQ(c.context().log.lines().back().text, "ready to plant: 🌱 Grass");
   f = frame();
-  const int x = columnOf(f.grid, 3, "1 ");
-  click(x + 2, 4);
+  const Rect box = plotBox(play(), 0, 3);
+  click(box.x + 2, box.y + 1);
   EXPECT_EQ(c.state().slots[0].type, SlotType::plant);
   EXPECT_EQ(c.state().slots[0].plantId, "grass");
 }
@@ -163,7 +187,8 @@ TEST_P(TtyScreenTest, TheLogWrapsAtSpacesStaysPinnedAndScrollsByPage) {
   GameController& c = *game.controller;
   for (int i = 0; i < 60; ++i) c.context().log.log("line " + std::to_string(i), LogStyle::dim);
   Grid g = frame().grid;
-  EXPECT_EQ(rowWith(g, "line 59"), g.rows() - 2);
+  const int lastLogRow = g.rows() - 4;  // above the hint row, the prompt and the key row
+  EXPECT_EQ(rowWith(g, "line 59"), lastLogRow);
   app.handle({InputEvent::Kind::key, 0, Key::pageUp});
   g = frame().grid;
   EXPECT_EQ(rowWith(g, "line 59"), -1);
@@ -172,13 +197,13 @@ TEST_P(TtyScreenTest, TheLogWrapsAtSpacesStaysPinnedAndScrollsByPage) {
   EXPECT_EQ(rowWith(g, "newest"), -1);  // scrolled up: a new line leaves the view alone
   for (int i = 0; i < 20; ++i) app.handle({InputEvent::Kind::key, 0, Key::pageDown});
   g = frame().grid;
-  EXPECT_EQ(rowWith(g, "newest"), g.rows() - 2);
+  EXPECT_EQ(rowWith(g, "newest"), lastLogRow);
   const std::string word(30, 'w');
   std::string longLine;
   for (int i = 0; i < 6; ++i) longLine += word + " ";
   c.context().log.log(longLine, LogStyle::warning);
   g = frame().grid;
-  const int last = g.rows() - 2;
+  const int last = lastLogRow;
   EXPECT_EQ(g.text(last).find_first_not_of(' '), 1u);
   EXPECT_EQ(g.text(last).substr(1, 30), word);  // whole words, cut at the spaces
   EXPECT_EQ(g.at(1, last).style.fg, palette::warning);
@@ -204,23 +229,161 @@ TEST_P(TtyScreenTest, PromptEditsRecallsAndCompletes) {
   EXPECT_EQ(app.prompt().utf8(), "   ");
 }
 
-TEST_P(TtyScreenTest, AsciiModeKeepsTheColumns) {
-  bool ignored = false;
-  TtyApp ascii(*game.controller, ignored, true);
+// Without pictures every emoji becomes its letters in the same columns; letters of any script
+// stay unless the locale cannot show them, and then the screen is plain ASCII.
+TEST_P(TtyScreenTest, GlyphSetsReplacePicturesAndKeepTheColumns) {
+  GameController& c = *game.controller;
+  c.runCommand("lang pl");
+  c.runCommand("buy carrot");  // "(−8$)" in the log
   const Grid plain = frame().grid;
-  const Grid letters = ascii.render(GetParam().cols, GetParam().rows).grid;
-  for (int y = 0; y < letters.rows(); ++y) {
-    for (int x = 0; x < letters.cols(); ++x) {
-      EXPECT_LT(
-          static_cast<unsigned char>(letters.at(x, y).text.empty() ? 0 : letters.at(x, y).text[0]),
-          0x80u)
-          << "row " << y << ": " << letters.text(y);
-    }
-  }
-  const int grass = rowWith(letters, "Grass");
+  const int grass = rowWith(plain, "Trawa");
   ASSERT_GT(grass, 2);
-  EXPECT_EQ(columnOf(letters, grass, "Grass"), columnOf(plain, grass, "Grass"));
-  EXPECT_NE(letters.text(grass).find("Gr Grass"), std::string::npos);
+  const int bought = rowWith(plain, "(−8$)");
+  ASSERT_GT(bought, 2);
+  const struct {
+    GlyphSet set;
+    std::string tabs;   // the tab row's Polish letters as drawn
+    std::string price;  // the purchase's price as drawn
+  } cases[] = {{GlyphSet::tags, "ogród", "(−8$)"}, {GlyphSet::ascii, "ogrod", "(-8$)"}};
+  for (const auto& k : cases) {
+    bool ignored = false;
+    TtyApp app2(c, ignored, k.set);
+    const Grid letters = app2.render(GetParam().cols, GetParam().rows).grid;
+    for (int y = 0; y < letters.rows(); ++y) {
+      for (int x = 0; x < letters.cols(); ++x) {
+        const Cell& cell = letters.at(x, y);
+        if (cell.width == 0) continue;
+        EXPECT_FALSE(isPicture({cell.text, cell.width})) << "row " << y << ": " << letters.text(y);
+        if (k.set == GlyphSet::ascii) {
+          EXPECT_LT(static_cast<unsigned char>(cell.text[0]), 0x80u) << letters.text(y);
+        }
+      }
+    }
+    EXPECT_NE(letters.text(1).find(k.tabs), std::string::npos) << letters.text(1);
+    EXPECT_NE(letters.text(bought).find(k.price), std::string::npos) << letters.text(bought);
+    EXPECT_EQ(columnOf(letters, grass, "Trawa"), columnOf(plain, grass, "Trawa"));
+    EXPECT_NE(letters.text(grass).find(pictureTag({"🌱", 2}) + " Trawa"), std::string::npos)
+        << letters.text(grass);
+    EXPECT_EQ(letters.text(0).find('?'), std::string::npos) << letters.text(0);
+  }
+}
+
+// A right click or Ctrl+click does what Shift+click does, as terminals keep Shift+click for
+// selecting text: a plant in the inventory opens the sell list, a crop there sells all.
+TEST_P(TtyScreenTest, RightClickAndCtrlClickStandForShiftClick) {
+  GameController& c = *game.controller;
+  const struct {
+    const char* name;
+    MouseEvent press;  // at column 0, row 0: moved onto the row
+  } cases[] = {{"right", {0, 0, 2, true, false, 0}},
+               {"ctrl", {0, 0, 0, true, false, 0, true}},
+               {"shift", {0, 0, 0, true, true, 0}}};
+  for (const auto& k : cases) {
+    c.state().inventory.stock.set("carrot", 3);
+    c.setView(View::inv);
+    Grid g = frame().grid;
+    MouseEvent m = k.press;
+    m.x = 5;
+    m.y = rowWith(g, "Carrot");
+    ASSERT_GT(m.y, 2) << k.name;
+    mouse(m);
+    EXPECT_EQ(c.ui().view, View::shop) << k.name;
+    EXPECT_EQ(c.ui().shopMode, ShopMode::sell) << k.name;
+    g = frame().grid;
+    m.y = rowWith(g, "Carrot");
+    ASSERT_GT(m.y, 2) << k.name;
+    mouse(m);
+    EXPECT_EQ(c.state().inventory.stock.get("carrot"), 0) << k.name;
+    EXPECT_EQ(c.context().log.lines().back().text.rfind("sold", 0), 0u)
+        << k.name << ": " << c.context().log.lines().back().text;
+    EXPECT_FALSE(game.shift) << k.name;
+  }
+  // A middle click does nothing.
+  c.state().inventory.stock.set("carrot", 3);
+  const Grid g = frame().grid;
+  mouse({5, rowWith(g, "Carrot"), 1, true, false, 0});
+  EXPECT_EQ(c.state().inventory.stock.get("carrot"), 3);
+}
+
+// The pointer resting on a plot, a stock entry or a panel row shows its tooltip on the hint row
+// above the prompt; elsewhere the row is blank.
+TEST_P(TtyScreenTest, HoverShowsTheTooltipAboveThePrompt) {
+  GameController& c = *game.controller;
+  const int hintRow = GetParam().rows - 3;
+  const Rect box = plotBox(play(), 0, 3);
+  hover(box.x + 1, box.y + 1);
+  Grid g = frame().grid;
+  const std::string tip = plotTip(c.state(), 0, game.now, c.ui().selectedSeed);
+  ASSERT_FALSE(tip.empty());
+  const std::string firstLine = tip.substr(0, tip.find('\n'));
+  EXPECT_NE(g.text(hintRow).find(firstLine), std::string::npos) << g.text(hintRow);
+  const int grass = rowWith(g, "Grass");
+  ASSERT_GT(grass, 2);
+  hover(3, grass);
+  g = frame().grid;
+  const std::string railTip = stockTip(c.state(), "grass");
+  EXPECT_NE(g.text(hintRow).find(railTip.substr(0, railTip.find('\n'))), std::string::npos)
+      << g.text(hintRow);
+  c.setView(View::shop);
+  g = frame().grid;
+  hover(10, rowWith(g, "Carrot"));
+  g = frame().grid;
+  std::string rowTip;
+  const std::optional<PanelView> shop = buildPanel(c.state(), c.ui(), game.now);
+  ASSERT_TRUE(shop);
+  for (const PanelItem& item : shop->items) {
+    const auto* row = std::get_if<PanelRow>(&item);
+    if (row && row->title.starts_with("Carrot")) rowTip = row->tip;
+  }
+  ASSERT_FALSE(rowTip.empty());
+  EXPECT_NE(g.text(hintRow).find(rowTip.substr(0, rowTip.find('\n'))), std::string::npos)
+      << g.text(hintRow);
+  hover(2, 1);  // the tab row has no tooltips
+  g = frame().grid;
+  EXPECT_EQ(g.text(hintRow).find_first_not_of(' '), std::string::npos) << g.text(hintRow);
+}
+
+// F10 quits, and so does Ctrl+D at an empty prompt; with text, Ctrl+D deletes forward.
+TEST_P(TtyScreenTest, F10AndCtrlDOnAnEmptyPromptQuit) {
+  frame();
+  EXPECT_EQ(app.handle({InputEvent::Kind::key, 0, Key::quit}), Outcome::quit);
+  EXPECT_EQ(app.handle({InputEvent::Kind::key, 0, Key::endOfInput}), Outcome::quit);
+  for (const char32_t ch : std::u32string(U"inv")) app.handle({InputEvent::Kind::text, ch});
+  app.handle({InputEvent::Kind::key, 0, Key::home});
+  EXPECT_EQ(app.handle({InputEvent::Kind::key, 0, Key::endOfInput}), Outcome::none);
+  EXPECT_EQ(app.prompt().utf8(), "nv");
+}
+
+// The window's zoom means nothing in a terminal: the command says so and changes nothing.
+TEST_P(TtyScreenTest, ZoomSaysItAppliesToTheWindowOnly) {
+  GameController& c = *game.controller;
+  for (const char* line : {"zoom 150", "zoom"}) {
+    type(line);
+    EXPECT_EQ(c.context().log.lines().back().text,
+              "zoom applies to the window only — the terminal keeps its font");
+    EXPECT_EQ(c.context().log.lines().back().style, LogStyle::warning);
+  }
+  EXPECT_EQ(c.ui().uiScale, 100);
+  c.runCommand("lang pl");
+  type("zoom 125");
+  EXPECT_EQ(c.context().log.lines().back().text,
+            "zoom działa tylko w oknie — terminal zachowuje swoją czcionkę");
+}
+
+// The sub-tab bar stays at the top of the panel while the list under it scrolls.
+TEST_P(TtyScreenTest, SubtabBarStaysPinnedWhileTheListScrolls) {
+  GameController& c = *game.controller;
+  c.setView(View::shop);
+  const Grid before = frame().grid;
+  const Rect pane = play();
+  ASSERT_NE(before.text(pane.y).find("sell"), std::string::npos);
+  mouse({10, pane.y + 2, 0, true, false, 1});
+  mouse({10, pane.y + 2, 0, true, false, 1});
+  const Grid after = frame().grid;
+  EXPECT_EQ(after.text(pane.y), before.text(pane.y));
+  EXPECT_NE(after.text(pane.y + 1), before.text(pane.y + 1));  // the list moved under it
+  click(columnOf(after, pane.y, "sell"), pane.y);
+  EXPECT_EQ(c.ui().shopMode, ShopMode::sell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TtyScreenTest, ::testing::Values(Size{80, 24}, Size{120, 40}),
@@ -229,10 +392,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TtyScreenTest, ::testing::Values(Size{80, 24}, S
                                   std::to_string(info.param.rows);
                          });
 
-TEST(TtyScreen, ASmallTerminalShowsOneLineWithTheSizeItNeeds) {
+TEST(TtyScreen, ASmallTerminalShowsTheSizeItNeedsWrapped) {
   testing::BootedGame game;
   bool shift = false;
-  TtyApp app(*game.controller, shift, false);
+  TtyApp app(*game.controller, shift, GlyphSet::pictures);
   for (const Size size : {Size{79, 24}, Size{80, 23}}) {
     const Frame f = app.render(size.cols, size.rows);
     EXPECT_TRUE(f.grid.text(0).starts_with("velmora-tty needs a terminal of 80 × 24"))
@@ -241,12 +404,50 @@ TEST(TtyScreen, ASmallTerminalShowsOneLineWithTheSizeItNeeds) {
     for (int y = 1; y < f.grid.rows(); ++y)
       EXPECT_EQ(f.grid.text(y).find_first_not_of(' '), std::string::npos);
   }
+  // A narrow terminal gets the whole message over several rows, cut at spaces.
+  const Frame f = app.render(40, 10);
+  std::string joined;
+  int used = 0;
+  for (int y = 0; y < f.grid.rows(); ++y) {
+    const std::string row = f.grid.text(y);
+    const std::size_t end = row.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    ++used;
+    joined += (joined.empty() ? "" : " ") + row.substr(0, end + 1);
+  }
+  EXPECT_EQ(joined, "velmora-tty needs a terminal of 80 × 24; this one is 40 × 10");
+  EXPECT_EQ(used, 2);
+}
+
+// A large terminal gives the plots the room: the rail keeps a sensible width, the cells grow
+// wider and taller, and the grid fills the play pane.
+TEST(TtyScreen, LargeTerminalsGrowThePlotsNotTheRail) {
+  const struct { int cols, rows; } sizes[] = {{80, 24}, {120, 40}, {200, 60}};
+  int lastWidth = 0;
+  for (const auto& size : sizes) {
+    const Rect pane = layoutScreen(size.cols, size.rows, false).play;
+    const int rail = railWidth(pane.w);
+    EXPECT_GE(rail, 16) << size.cols;
+    EXPECT_LE(rail, 32) << size.cols;
+    const Rect first = plotBox(pane, 0, 3);
+    const Rect last = plotBox(pane, 23, 3);
+    EXPECT_GE(first.x, rail) << size.cols;
+    EXPECT_EQ(last.x + last.w, pane.x + pane.w) << size.cols;
+    EXPECT_GE(first.w, lastWidth) << size.cols;
+    lastWidth = first.w;
+    // At most one cell's height is left under the grid.
+    EXPECT_LE(last.y + last.h, pane.y + pane.h) << size.cols;
+    EXPECT_LT(pane.y + pane.h - (last.y + last.h), first.h) << size.cols;
+  }
+  const Rect big = plotBox(layoutScreen(200, 60, false).play, 0, 3);
+  EXPECT_GE(big.w, 16);
+  EXPECT_GE(big.h, 6);
 }
 
 TEST(TtyScreen, OnlyChangedRowsAreSent) {
   testing::BootedGame game;
   bool shift = false;
-  TtyApp app(*game.controller, shift, false);
+  TtyApp app(*game.controller, shift, GlyphSet::pictures);
   const TermCaps caps = TermCaps::load("xterm-256color", "");
   const Grid first = app.render(80, 24).grid;
   const std::string all = frameUpdate(nullptr, first, caps);
@@ -257,6 +458,177 @@ TEST(TtyScreen, OnlyChangedRowsAreSent) {
   EXPECT_NE(update.find("one more"), std::string::npos);
   EXPECT_EQ(update.find(caps.moveTo(0, 0)), std::string::npos);  // the title did not change
   EXPECT_EQ(update.find(caps.moveTo(0, 1)), std::string::npos);
+}
+
+// A busy game for the colour checks: obstacles stacked in the first column, plants growing and
+// ready, stock, burners in every state and customers at the counter.
+class TtyColoursTest : public ::testing::Test {
+ protected:
+  testing::BootedGame game;
+  bool shift = false;
+  TtyApp app{*game.controller, shift, GlyphSet::pictures};
+
+  void SetUp() override {
+    GameState& s = game.controller->state();
+    const auto obstacle = [&](int index, const char* id) {
+      s.slots[static_cast<std::size_t>(index)] = PlotSlot::obstacle(
+          s.slots[static_cast<std::size_t>(index)].soilId, "fresh", game.now, id);
+    };
+    obstacle(0, "stone");
+    obstacle(8, "stump");
+    obstacle(16, "rubble");
+    obstacle(1, "weed");
+    obstacle(9, "beehive");
+    s.slots[3] = PlotSlot{.soilId = s.slots[3].soilId};
+    s.slots[4] = PlotSlot{.soilId = s.slots[4].soilId};
+    game.controller->runCommand("plant grass 4");
+    game.now += 24 * 3600 * 1000LL;
+    game.controller->runCommand("plant grass 5");
+    s.inventory.stock.set("carrot", 4);
+    s.inventory.pantry.set("fodder", 2);
+    const auto job = [&](std::int64_t readyIn, std::optional<bool> succeeded) {
+      return BurnerJob{.recipeId = "fodder",
+                       .startedAt = game.now - 10'000,
+                       .readyAt = game.now + readyIn,
+                       .succeeded = succeeded};
+    };
+    s.kitchen.burners = {std::nullopt, job(30'000, std::nullopt), job(-5'000, true),
+                         job(-5'000, false)};
+    const auto customer = [&](const char* recipe, std::int64_t leavesIn) {
+      return Customer{.face = "🧑",
+                      .name = "Wren",
+                      .recipeId = recipe,
+                      .qty = 1,
+                      .pay = 12,
+                      .arrivedAt = game.now - 10'000,
+                      .leavesAt = game.now + leavesIn};
+    };
+    s.kitchen.counter.customers = {customer("fodder", 90'000), customer("clover_tea", 1'000),
+                                   customer("clover_tea", 90'000)};
+  }
+
+  // Every screen the renderer draws: the garden and each panel with each sub-tab.
+  std::vector<Grid> screens(int cols, int rows) {
+    GameController& c = *game.controller;
+    std::vector<Grid> out;
+    const auto add = [&](auto&& show) {
+      show();
+      out.push_back(app.render(cols, rows).grid);
+    };
+    add([&] { c.setView(View::garden); });
+    add([&] { c.setView(View::inv); });
+    for (const ShopMode mode : {ShopMode::buy, ShopMode::sell}) {
+      add([&] {
+        c.setView(View::shop);
+        c.setShopMode(mode);
+      });
+    }
+    for (const ToolsMode mode : {ToolsMode::buy, ToolsMode::sell, ToolsMode::upgrades}) {
+      add([&] {
+        c.setView(View::tools);
+        c.setToolsMode(mode);
+      });
+    }
+    for (const KitchenMode mode : {KitchenMode::cook, KitchenMode::counter}) {
+      add([&] {
+        c.setView(View::kitchen);
+        c.setKitchenMode(mode);
+      });
+    }
+    return out;
+  }
+
+  static IndexedColors mapped(const Cell& cell, ColorDepth depth) {
+    return indexedColors(cell.style.fg, cell.style.bg, depth);
+  }
+};
+
+// On 8, 16 and 256 colours every glyph on every screen is drawn in a colour other than its
+// cell's background.
+TEST_F(TtyColoursTest, ReducedColoursNeverHideAGlyph) {
+  for (const ColorDepth depth : {ColorDepth::ansi8, ColorDepth::ansi16, ColorDepth::xterm256}) {
+    for (const Size size : {Size{80, 24}, Size{120, 40}}) {
+      for (const Grid& grid : screens(size.cols, size.rows)) {
+        for (int y = 0; y < grid.rows(); ++y) {
+          for (int x = 0; x < grid.cols(); ++x) {
+            const Cell& cell = grid.at(x, y);
+            if (cell.width == 0 || cell.text == " ") continue;
+            const IndexedColors c = mapped(cell, depth);
+            EXPECT_NE(c.fg, c.bg) << "depth " << static_cast<int>(depth) << " at " << x << "," << y
+                                  << ": " << grid.text(y);
+          }
+        }
+      }
+    }
+  }
+}
+
+// On 8 colours an obstacle's number and price read on its cell, and two obstacles stacked in a
+// column stay two cells: some line between them shows the pane, not one block of colour.
+TEST_F(TtyColoursTest, ObstaclesStayReadableAndApartOnEightColours) {
+  for (const ColorDepth depth : {ColorDepth::ansi8, ColorDepth::ansi16}) {
+    const Rect pane = layoutScreen(80, 24, false).play;
+    const Grid grid = screens(80, 24).front();
+    const Rect top = plotBox(pane, 0, 3);
+    const Rect below = plotBox(pane, 8, 3);
+    const int paneBg = mapped(grid.at(top.x + top.w, top.y), depth).bg;  // between two cells
+    for (const Rect& box : {top, below}) {
+      const IndexedColors number = mapped(grid.at(box.x, box.y), depth);
+      EXPECT_NE(number.fg, number.bg);
+      EXPECT_NE(number.fg, 0);
+      const int price = box.y + 1;
+      for (int x = box.x; x < box.x + box.w; ++x) {
+        if (grid.at(x, price).text == " ") continue;
+        const IndexedColors c = mapped(grid.at(x, price), depth);
+        EXPECT_NE(c.fg, c.bg) << grid.text(price);
+        EXPECT_NE(c.fg, 0) << grid.text(price);
+      }
+    }
+    EXPECT_NE(grid.text(top.y + 1).find("28$"), std::string::npos);
+    EXPECT_NE(grid.text(below.y + 1).find("48$"), std::string::npos);
+    bool apart = false;
+    for (int y = top.y + 1; y < below.y && !apart; ++y) {
+      bool paneLine = true;
+      for (int x = top.x; x < top.x + top.w; ++x) {
+        paneLine =
+            paneLine && grid.at(x, y).text == " " && mapped(grid.at(x, y), depth).bg == paneBg;
+      }
+      apart = paneLine;
+    }
+    EXPECT_TRUE(apart) << "the stacked obstacles run together";
+  }
+}
+
+// The token table keeps every text colour readable on the game's dark surfaces, and a pair that
+// would still collide is pulled apart.
+TEST(TtyColors, TextTokensReadOnTheDarkSurfacesAndNoPairCollides) {
+  const std::uint32_t texts[] = {
+      palette::primary, palette::secondary, palette::error, palette::warning, palette::body,
+      palette::bright,  palette::ink,       palette::dim,   palette::faint,   palette::header,
+      palette::white,   palette::growing,   palette::tired, palette::gold,    palette::bronze};
+  const std::uint32_t surfaces[] = {palette::background, kPane, palette::obstacleTop,
+                                    blend(palette::wood, palette::obstacleTop, 0.3)};
+  for (const ColorDepth depth : {ColorDepth::ansi8, ColorDepth::ansi16}) {
+    for (const std::uint32_t surface : surfaces) {
+      for (const std::uint32_t text : texts) {
+        const IndexedColors c = indexedColors(text, surface, depth);
+        EXPECT_EQ(c.bg, 0) << std::hex << surface;
+        EXPECT_NE(c.fg, 0) << std::hex << text;
+      }
+    }
+  }
+  EXPECT_EQ(indexedColors(palette::warning, palette::background, ColorDepth::ansi8).fg, 3);
+  EXPECT_EQ(indexedColors(palette::gold, palette::background, ColorDepth::ansi16).fg, 11);
+  EXPECT_TRUE(indexedColors(palette::bright, palette::background, ColorDepth::ansi8).bold);
+  for (const ColorDepth depth : {ColorDepth::ansi8, ColorDepth::ansi16, ColorDepth::xterm256}) {
+    for (const std::uint32_t c :
+         {palette::warning, palette::body, palette::background, palette::white, 0xFF123456u}) {
+      const IndexedColors same = indexedColors(c, c, depth);
+      EXPECT_NE(same.fg, same.bg) << std::hex << c;
+    }
+  }
+  EXPECT_EQ(readableOn(palette::white, palette::white), 0xFF000000u);
+  EXPECT_EQ(readableOn(palette::gold, palette::background), palette::gold);
 }
 
 // Bars take their colours from the model: a card's patience and a burner's progress are drawn

@@ -112,5 +112,25 @@ TEST(Utf8, GraphemeClustersKeepSequencesWhole) {
   EXPECT_EQ(clusters(U"\r\n\n"), (V{U"\r\n", U"\n"}));
 }
 
+// What the terminal's picture-free modes read: pictographs are told from letters and symbols,
+// and a letter's accents come off.
+TEST(Utf8, PictographsAndBaseLetters) {
+  const struct {
+    char32_t cp;
+    bool pictographic;
+    char32_t base;
+  } cases[] = {
+      {U'🥕', true, U'🥕'}, {U'☀', true, U'☀'},  {U'⏳', true, U'⏳'},  {U'a', false, U'a'},
+      {U'ą', false, U'a'},      {U'Ż', false, U'Z'}, {U'ó', false, U'o'}, {U'ł', false, U'ł'},
+      {U'中', false, U'中'},    {U'−', false, U'−'}, {U'·', false, U'·'}, {U'→', false, U'→'},
+      {U'✓', false, U'✓'},      {U'1', false, U'1'},
+  };
+  for (const auto& c : cases) {
+    const auto hex = static_cast<unsigned>(c.cp);
+    EXPECT_EQ(isPictographic(c.cp), c.pictographic) << std::hex << hex;
+    EXPECT_EQ(withoutMarks(c.cp), c.base) << std::hex << hex;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

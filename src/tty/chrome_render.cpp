@@ -13,6 +13,10 @@ namespace {
 // The garden's height: the rail header, then three lines per plot row.
 int gardenNeeds(bool extraRow) { return 1 + 3 * (extraRow ? 4 : 3); }
 
+// The key row's items, most wanted first.
+constexpr const char* kKeyItems[] = {"tty_keys_tabs", "tty_keys_quit", "tty_keys_complete",
+                                     "tty_keys_sell_all", "tty_keys_log"};
+
 }  // namespace
 
 Layout layoutScreen(int cols, int rows, bool extraRow) {
@@ -23,13 +27,15 @@ Layout layoutScreen(int cols, int rows, bool extraRow) {
   }
   l.title = {0, 0, cols, 1};
   l.tabs = {0, 1, cols, 1};
-  const int area = rows - 4;  // title, tabs, log header, prompt
+  const int area = rows - 6;  // title, tabs, log header, hint, prompt, keys
   const int share = extraRow ? area * 7 / 13 : area / 2;
   const int play = std::clamp(share, gardenNeeds(extraRow), area - 3);
   l.play = {0, 2, cols, play};
   l.logHeader = {0, 2 + play, cols, 1};
   l.log = {0, 3 + play, cols, area - play};
-  l.prompt = {0, rows - 1, cols, 1};
+  l.hint = {0, rows - 3, cols, 1};
+  l.prompt = {0, rows - 2, cols, 1};
+  l.keys = {0, rows - 1, cols, 1};
   return l;
 }
 
@@ -37,8 +43,11 @@ void drawTooSmall(Grid& grid) {
   const std::string need = std::to_string(kMinCols) + " × " + std::to_string(kMinRows);
   const std::string size = std::to_string(grid.cols()) + " × " + std::to_string(grid.rows());
   grid.fill({0, 0, grid.cols(), grid.rows()}, palette::background);
-  grid.putClipped(0, 0, msg("tty_too_small", {{"need", need}, {"size", size}}), {palette::warning},
-                  grid.cols());
+  const std::vector<std::string> rows =
+      wrapText(msg("tty_too_small", {{"need", need}, {"size", size}}), grid.cols());
+  for (int y = 0; y < grid.rows() && y < std::ssize(rows); ++y) {
+    grid.put(0, y, rows[static_cast<std::size_t>(y)], {palette::warning});
+  }
 }
 
 void drawTitle(Grid& grid, const Rect& area, const std::vector<StyledSpan>& chips) {
@@ -138,6 +147,12 @@ void wrapParagraph(const std::string& text, int width, std::vector<std::string>&
 
 }  // namespace
 
+std::vector<std::string> wrapText(const std::string& text, int width) {
+  std::vector<std::string> rows;
+  wrapParagraph(text, std::max(1, width), rows);
+  return rows;
+}
+
 std::vector<LogRow> wrapLog(const std::deque<LogLine>& lines, int width) {
   std::vector<LogRow> out;
   width = std::max(1, width);
@@ -207,6 +222,30 @@ int drawPrompt(Grid& grid, const Rect& area, const std::u32string& text, std::si
     col += grid.put(col, area.y, glyphs[i], {palette::bright});
   }
   return x + before - skipped;
+}
+
+void drawHint(Grid& grid, const Rect& area, const std::string& tip) {
+  if (tip.empty()) return;
+  std::string line = tip;
+  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at))
+    line.replace(at, 1, " · ");
+  grid.fill(area, blend(palette::tip, palette::background));
+  grid.putClipped(area.x + 1, area.y, line, {palette::bright}, area.w - 2);
+}
+
+void drawKeys(Grid& grid, const Rect& area) {
+  int x = area.x + 1;
+  const int end = area.x + area.w - 1;
+  for (const char* item : kKeyItems) {
+    const std::string text = msg(item);
+    const std::size_t bar = text.find('|');
+    const std::string key = text.substr(0, bar);
+    const std::string what = bar == std::string::npos ? "" : text.substr(bar + 1);
+    const int width = textWidth(key) + 1 + textWidth(what);
+    if (x + width > end) break;
+    x += grid.put(x, area.y, key, {palette::background, palette::body}) + 1;
+    x += grid.put(x, area.y, what, {palette::dim}) + 2;
+  }
 }
 
 }  // namespace velmora::tty

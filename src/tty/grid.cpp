@@ -14,10 +14,10 @@ std::uint32_t over(std::uint32_t colour, std::uint32_t under) {
 
 }  // namespace
 
-Grid::Grid(int cols, int rows, bool ascii)
+Grid::Grid(int cols, int rows, GlyphSet glyphs)
     : cols_(std::max(0, cols)),
       rows_(std::max(0, rows)),
-      ascii_(ascii),
+      glyphs_(glyphs),
       cells_(static_cast<std::size_t>(cols_ * rows_),
              Cell{" ", 1, Style{palette::body, palette::background}}) {}
 
@@ -52,7 +52,8 @@ int Grid::put(int x, int y, std::string_view text, Style style, int maxWidth) {
   int col = x;
   for (const Glyph& source : splitGlyphs(text)) {
     std::vector<Glyph> glyphs{source};
-    if (ascii_ && source.text.size() > 1) glyphs = splitGlyphs(asciiFor(source));
+    if (glyphs_ != GlyphSet::pictures && source.text.size() > 1)
+      glyphs = splitGlyphs(glyphIn(source, glyphs_));
     for (const Glyph& glyph : glyphs) {
       if (col + glyph.width > limit) return col - x;
       if (col >= 0) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tty/glyphs.h"
 #include "views/palette.h"
 
 namespace velmora::tty {
@@ -40,11 +41,13 @@ struct Rect {
 
 class Grid {
  public:
-  Grid(int cols, int rows, bool ascii = false);
+  Grid(int cols, int rows, GlyphSet glyphs = GlyphSet::pictures);
 
   int cols() const { return cols_; }
   int rows() const { return rows_; }
-  bool ascii() const { return ascii_; }
+  GlyphSet glyphs() const { return glyphs_; }
+  // Whether pictures are drawn as they are (else as letters).
+  bool pictures() const { return glyphs_ == GlyphSet::pictures; }
   const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * cols_ + x)]; }
   // Whether row y holds the same cells here and in `other` (of the same size).
   bool sameRow(const Grid& other, int y) const;
@@ -53,8 +56,8 @@ class Grid {
   void fill(const Rect& area, std::uint32_t bg);
   // Writes `text` from column x on row y, at most `maxWidth` columns (default: to the edge),
   // never past the right edge; a wide glyph that does not fit is left out. Colours with alpha
-  // are blended over the cell's background. Returns the columns written. In ASCII mode each
-  // non-ASCII glyph is written as its letters.
+  // are blended over the cell's background. Returns the columns written. Each glyph is written
+  // as the grid's glyph set draws it, in the same columns.
   int put(int x, int y, std::string_view text, Style style, int maxWidth = -1);
   // Like put, with an ellipsis as the last column when the text is cut.
   int putClipped(int x, int y, std::string_view text, Style style, int maxWidth);
@@ -69,7 +72,7 @@ class Grid {
 
   int cols_;
   int rows_;
-  bool ascii_;
+  GlyphSet glyphs_;
   std::vector<Cell> cells_;
 };
 

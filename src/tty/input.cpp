@@ -132,9 +132,9 @@ std::vector<InputEvent> InputDecoder::finishCsi(char32_t final) {
   if (!params_.empty() && params_.front() == U'<' && (final == U'M' || final == U'm')) {
     if (n.size() < 3) return {};
     const int b = n[0];
-    if (b & 32) return {};  // motion
-    MouseEvent m{n[1] - 1, n[2] - 1, b & 3, final == U'M', (b & 4) != 0, 0};
-    if (b & 64) {
+    MouseEvent m{n[1] - 1, n[2] - 1, b & 3, final == U'M', (b & 4) != 0, 0, (b & 16) != 0};
+    m.motion = (b & 32) != 0;
+    if ((b & 64) && !m.motion) {
       m.wheel = (b & 1) ? 1 : -1;
       m.button = 0;
     }
@@ -164,6 +164,8 @@ std::vector<InputEvent> InputDecoder::finishCsi(char32_t final) {
         case 14:
         case 15:
           return feedFunctionKey(n[0] - 10);
+        case 21:
+          return feedFunctionKey(10);
         default:
           return {};
       }
@@ -180,6 +182,7 @@ std::vector<InputEvent> InputDecoder::feedKey(Key k) {
 std::vector<InputEvent> InputDecoder::feedFunctionKey(int n) {
   state_ = State::idle;
   if (n >= 1 && n <= 5) return {viewEvent(n - 1)};
+  if (n == 10) return {key(Key::quit)};
   return {};
 }
 

@@ -1,7 +1,7 @@
 // What the player does at the terminal, decoded from the characters and key codes the terminal
 // library hands over: typed text, editing and scrolling keys, the view keys (F1–F5 and
-// Alt+1…5, as ESC-prefix or as 8-bit meta), Ctrl+Z, and xterm mouse reports in the SGR encoding
-// (ESC [ < b ; x ; y M/m).
+// Alt+1…5, as ESC-prefix or as 8-bit meta), F10, Ctrl+Z, and xterm mouse reports in the SGR
+// encoding (ESC [ < b ; x ; y M/m), motion included.
 #pragma once
 
 #include <vector>
@@ -30,7 +30,8 @@ enum class Key {
   redraw,
   escape,
   resize,
-  suspend
+  suspend,
+  quit  // F10
 };
 
 struct MouseEvent {
@@ -40,6 +41,8 @@ struct MouseEvent {
   bool press = true;
   bool shift = false;
   int wheel = 0;  // -1 up, +1 down, 0 no wheel
+  bool ctrl = false;
+  bool motion = false;  // the pointer moved (button 3: with no button held)
   bool operator==(const MouseEvent&) const = default;
 };
 

@@ -1,4 +1,5 @@
-// velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--no-update-check] [--help] [--version]
+// velmora-tty [--data-dir DIR] [--ascii | --emoji] [--seed N] [--no-update-check] [--help]
+// [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, Ctrl+D on an empty prompt, SIGINT, SIGTERM, SIGHUP and a terminal that goes away end
 // it after queued saves are written, with the terminal restored; a signal's exit status is 128
@@ -124,7 +125,7 @@ int run(const velmora::tty::TtyOptions& options) {
   bool shiftHeld = false;
   auto controller = bootGame(options, timer, shiftHeld, calls);
   velmora::tty::Terminal terminal;
-  velmora::tty::TtyApp app(*controller, shiftHeld, options.ascii);
+  velmora::tty::TtyApp app(*controller, shiftHeld, velmora::tty::glyphsForThisTerminal(options));
   bool dirty = true;
   controller->addListener([&dirty] { dirty = true; });
   auto nextTick = SteadyClock::now() + std::chrono::seconds(1);

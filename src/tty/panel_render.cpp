@@ -1,5 +1,6 @@
 // The shop, tools, kitchen and inventory panels as lists: one line per section, note, row,
-// sub-tab bar, burner and customer card; pantry chips flow over as many lines as they need.
+// sub-tab bar, burner and customer card; pantry chips flow over as many lines as they need. The
+// sub-tab bar at the top stays pinned while the list under it scrolls.
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -61,7 +62,7 @@ void drawBar(Grid& grid, int x, int y, int width, double fraction,
   for (int i = 0; i < width; ++i) {
     const double t = filled > 1 ? static_cast<double>(i) / (filled - 1) : 0.0;
     const std::uint32_t colour = i < filled ? palette::colorAlong(colors, t) : track;
-    grid.put(x + i, y, grid.ascii() ? (i < filled ? "=" : "-") : "━", {colour});
+    grid.put(x + i, y, grid.pictures() ? "━" : (i < filled ? "=" : "-"), {colour});
   }
 }
 
@@ -152,7 +153,7 @@ void drawLine(Grid& grid, const Rect& box, const Line& line, std::vector<Hit>& h
           },
           [&](const PanelRow& row) {
             drawRow(grid, box, row);
-            hits.push_back({box, row.tap});
+            hits.push_back({box, row.tap, row.tip});
           },
           [&](const PanelSubtabs& bar) { drawSubtabs(grid, box, bar.tabs, hits); },
           [&](const BurnerRow& burner) {
@@ -182,16 +183,24 @@ int drawPanel(Grid& grid, const Rect& area, const PanelView& view, int scroll,
   grid.fill(area, kPane);
   const Rect inner{area.x + 1, area.y, area.w - 2, area.h};
   const std::vector<Line> lines = layoutLines(view, inner.w - 2);
-  const int total = static_cast<int>(lines.size());
-  scroll = std::clamp(scroll, 0, std::max(0, total - inner.h));
-  for (int k = 0; k < inner.h && scroll + k < total; ++k) {
-    drawLine(grid, {inner.x, inner.y + k, inner.w, 1}, lines[static_cast<std::size_t>(scroll + k)],
+  int pinned = 0;
+  while (pinned < std::min(inner.h, static_cast<int>(lines.size())) &&
+         std::holds_alternative<PanelSubtabs>(*lines[static_cast<std::size_t>(pinned)].item)) {
+    drawLine(grid, {inner.x, inner.y + pinned, inner.w, 1}, lines[static_cast<std::size_t>(pinned)],
              hits);
+    ++pinned;
   }
-  if (scroll + inner.h < total)
+  const Rect list{inner.x, inner.y + pinned, inner.w, inner.h - pinned};
+  const int rest = static_cast<int>(lines.size()) - pinned;
+  scroll = std::clamp(scroll, 0, std::max(0, rest - list.h));
+  for (int k = 0; k < list.h && scroll + k < rest; ++k) {
+    drawLine(grid, {list.x, list.y + k, list.w, 1},
+             lines[static_cast<std::size_t>(pinned + scroll + k)], hits);
+  }
+  if (scroll + list.h < rest)
     grid.put(area.x + area.w - 1, area.y + area.h - 1, "↓", {palette::faint});
-  if (scroll > 0) grid.put(area.x + area.w - 1, area.y, "↑", {palette::faint});
-  return total;
+  if (scroll > 0) grid.put(area.x + area.w - 1, list.y, "↑", {palette::faint});
+  return static_cast<int>(lines.size());
 }
 
 }  // namespace velmora::tty

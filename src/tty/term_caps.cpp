@@ -93,10 +93,12 @@ std::string TermCaps::style(std::uint32_t fg, std::uint32_t bg, bool withBold,
       return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
              std::to_string(c & 0xFF);
     };
-    out += "\x1b[38;2;" + rgb(fg) + "m\x1b[48;2;" + rgb(bg) + "m";
+    out += "\x1b[38;2;" + rgb(readableOn(fg, bg)) + "m\x1b[48;2;" + rgb(bg) + "m";
   } else if (depth != ColorDepth::mono) {
-    out += format(setaf, colorIndex(fg, true, depth));
-    out += format(setab, colorIndex(bg, false, depth));
+    const IndexedColors indexed = indexedColors(fg, bg, depth);
+    if (indexed.bold && !withBold) out += bold;
+    out += format(setaf, indexed.fg);
+    out += format(setab, indexed.bg);
   }
   return out;
 }

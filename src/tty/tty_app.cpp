@@ -15,11 +15,13 @@ constexpr int kWheelLines = 3;
 
 }  // namespace
 
-TtyApp::TtyApp(GameController& controller, bool& shiftHeld, bool ascii)
-    : controller_(controller), shiftHeld_(shiftHeld), ascii_(ascii) {}
+TtyApp::TtyApp(GameController& controller, bool& shiftHeld, GlyphSet glyphs)
+    : controller_(controller), shiftHeld_(shiftHeld), glyphs_(glyphs) {
+  controller_.context().windowless = true;
+}
 
 Frame TtyApp::render(int cols, int rows) {
-  Frame frame{Grid(cols, rows, ascii_)};
+  Frame frame{Grid(cols, rows, glyphs_)};
   Grid& grid = frame.grid;
   hits_.clear();
   layout_ = layoutScreen(cols, rows, extraRowOwned(controller_.state()));
@@ -37,7 +39,7 @@ Frame TtyApp::render(int cols, int rows) {
   drawTabs(grid, layout_.tabs, view, hits_);
   if (view == View::garden) {
     const GardenView garden =
-        buildGardenView(controller_.state(), controller_.ui().selectedSeed, now, Tooltips::omitted);
+        buildGardenView(controller_.state(), controller_.ui().selectedSeed, now);
     railCount_ = drawGarden(grid, layout_.play, garden, railScroll_, hits_);
     railScroll_ = std::clamp(railScroll_, 0, std::max(0, railCount_ - (layout_.play.h - 1)));
   } else if (const std::optional<PanelView> panel =
@@ -52,10 +54,21 @@ Frame TtyApp::render(int cols, int rows) {
     logWidth_ = cols - 2;
   }
   drawLog(grid, layout_.logHeader, layout_.log, logRows_, logTop());
+  drawHint(grid, layout_.hint, hoveredTip());
   frame.cursorX =
-      drawPrompt(grid, layout_.prompt, editor_.text(), editor_.caret(), msg("ui_hint_desktop"));
+      drawPrompt(grid, layout_.prompt, editor_.text(), editor_.caret(), msg("tty_hint"));
   frame.cursorY = layout_.prompt.y;
+  drawKeys(grid, layout_.keys);
   return frame;
+}
+
+std::string TtyApp::hoveredTip() const {
+  if (!pointer_) return "";
+  // Later boxes lie on top.
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (it->box.contains(pointer_->x, pointer_->y)) return it->tip;
+  }
+  return "";
 }
 
 int TtyApp::logTop() const {
@@ -85,7 +98,7 @@ Outcome TtyApp::handle(const InputEvent& event) {
       onMouse(event.mouse);
       return Outcome::none;
     case InputEvent::Kind::key:
-      if (event.key == Key::interrupt) return Outcome::quit;
+      if (event.key == Key::interrupt || event.key == Key::quit) return Outcome::quit;
       if (event.key == Key::endOfInput && editor_.text().empty()) return Outcome::quit;
       if (event.key == Key::redraw || event.key == Key::resize) return Outcome::redraw;
       if (event.key == Key::suspend) return Outcome::suspend;
@@ -148,6 +161,7 @@ void TtyApp::onKey(Key key) {
       return;
     case Key::backtab:
     case Key::interrupt:
+    case Key::quit:
     case Key::redraw:
     case Key::escape:
     case Key::resize:
@@ -165,7 +179,8 @@ void TtyApp::submit() {
 }
 
 void TtyApp::onMouse(const MouseEvent& mouse) {
-  if (layout_.tooSmall) return;
+  pointer_ = mouse;
+  if (layout_.tooSmall || mouse.motion) return;
   if (mouse.wheel != 0) {
     const int delta = mouse.wheel * kWheelLines;
     if (layout_.log.contains(mouse.x, mouse.y)) {
@@ -181,12 +196,13 @@ void TtyApp::onMouse(const MouseEvent& mouse) {
     }
     return;
   }
-  if (!mouse.press || mouse.button != 0) return;
+  if (!mouse.press || (mouse.button != 0 && mouse.button != 2)) return;  // left or right
   // Later boxes lie on top.
   for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
     if (!it->box.contains(mouse.x, mouse.y)) continue;
     const Tap tap = it->tap;  // the hits are rebuilt while the tap runs
-    shiftHeld_ = mouse.shift;
+    // Terminals keep Shift+click for selecting text: a right click or Ctrl+click stands for it.
+    shiftHeld_ = mouse.shift || mouse.ctrl || mouse.button == 2;
     runTap(controller_, tap);
     shiftHeld_ = false;
     return;

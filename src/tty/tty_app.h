@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ enum class Outcome { none, quit, redraw, suspend };
 class TtyApp {
  public:
   // `shiftHeld` is the flag the controller's Shift test reads; a click sets it while it runs.
-  TtyApp(GameController& controller, bool& shiftHeld, bool ascii);
+  // The game learns it has no window (zoom says so).
+  TtyApp(GameController& controller, bool& shiftHeld, GlyphSet glyphs);
 
   Frame render(int cols, int rows);
   Outcome handle(const InputEvent& event);
@@ -36,16 +38,19 @@ class TtyApp {
  private:
   void onKey(Key key);
   void onMouse(const MouseEvent& mouse);
+  // The tooltip of the element under the pointer, empty when there is none.
+  std::string hoveredTip() const;
   void submit();
   void scrollLog(int delta);
   int logTop() const;
 
   GameController& controller_;
   bool& shiftHeld_;
-  bool ascii_;
+  GlyphSet glyphs_;
   LineEditor editor_;
   Layout layout_;
   std::vector<Hit> hits_;
+  std::optional<MouseEvent> pointer_;  // where the pointer was last reported
   View shownView_ = View::garden;
   int railScroll_ = 0;
   int railCount_ = 0;

@@ -1,6 +1,11 @@
 #include "tty/tty_options.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 #include "util/numbers.h"
@@ -16,12 +21,15 @@ constexpr const char* kAbout =
 
 constexpr const char* kFooter =
     "Keys: F1-F5 or Alt+1..5 switch tabs, PgUp/PgDn scroll the log, Up/Down recall lines,\n"
-    "Tab completes, Ctrl+C quits. A click does what a click in the window does; Shift+click\n"
-    "where the terminal reports Shift. See velmora-tty(6).";
+    "Tab completes, F10, Ctrl+C or Ctrl+D at an empty prompt quit after saving. A click does\n"
+    "what a click in the window does; a right click or Ctrl+click does what Shift+click does\n"
+    "(sell all); the pointer resting on a plot or a row shows its hint above the prompt.\n"
+    "Letters replace pictures on TERM=linux and in a locale that is not UTF-8 (there, letters\n"
+    "lose their accents too). See velmora-tty(6).";
 
 constexpr const char* kUsage =
-    "usage: velmora-tty [--data-dir DIR] [--ascii] [--seed N] [--no-update-check] [--help] "
-    "[--version]";
+    "usage: velmora-tty [--data-dir DIR] [--ascii | --emoji] [--seed N] [--no-update-check]\n"
+    "                   [--help] [--version]";
 
 }  // namespace
 
@@ -37,7 +45,10 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
          "--data-dir", [&options](const std::string& dir) { options.dataDir = dir; },
          "Keep the save file in DIR (default: the window's save folder)")
       ->type_name("DIR");
-  app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
+  CLI::Option* ascii = app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
+  app.add_flag("--emoji", options.emoji,
+               "Draw emoji even where letters would be chosen (TERM=linux, a locale without UTF-8)")
+      ->excludes(ascii);
   app.add_option_function<std::string>(
          "--seed",
          [&options](const std::string& text) {
@@ -61,6 +72,28 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
     return {.exitStatus = kUsageError};
   }
   return {.options = std::move(options)};
+}
+
+GlyphSet chooseGlyphs(const TtyOptions& options, std::string_view term, bool utf8Locale) {
+  if (options.emoji) return GlyphSet::pictures;
+  if (!utf8Locale) return GlyphSet::ascii;
+  const bool console = term == "linux" || term.starts_with("linux-");
+  return options.ascii || console ? GlyphSet::tags : GlyphSet::pictures;
+}
+
+bool localeIsUtf8() {
+  // A locale of its own, as setlocale(LC_ALL, "") would choose, read without changing the
+  // process's.
+  const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return false;
+  const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+  freelocale(locale);
+  return utf8;
+}
+
+GlyphSet glyphsForThisTerminal(const TtyOptions& options) {
+  const char* term = std::getenv("TERM");
+  return chooseGlyphs(options, term ? term : "", localeIsUtf8());
 }
 
 }  // namespace velmora::tty

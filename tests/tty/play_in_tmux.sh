@@ -3,10 +3,18 @@
 # update check off (no network): help, a dig confirmed with y, a planting, the shop through F2
 # and a mouse click sent as an xterm SGR report, a resize to 80 x 24 and Ctrl+C. Each step checks
 # the captured screen; at the end the save file holds the game and the terminal is back to
-# normal. Then SIGHUP and SIGTERM end a game the same way.
-# Usage: play_in_tmux.sh VELMORA_TTY. Exits 77 (skipped) when tmux is missing.
+# normal. Then SIGHUP and SIGTERM end a game the same way, with 128 + the signal as status;
+# Ctrl+Z gives the shell its terminal back and fg redraws the game whole. Then: 8 colours
+# (TERM=xterm) never draw a glyph in its background's colour; --ascii in Polish keeps the
+# letters; a right click sells all; the pointer resting on a plot shows its hint; 200 x 60
+# gives the plots the room; 40 x 10 wraps the size it needs; F10 and Ctrl+D quit.
+# Usage: play_in_tmux.sh VELMORA_TTY. Exits 77 (skipped) when tmux is missing. When
+# VELMORA_TTY_CAPTURES names a folder, a capture of each of the later screens is saved there.
 set -euo pipefail
 tty_bin="$1"
+captures="${VELMORA_TTY_CAPTURES:-}"
+# The game draws pictures only in a UTF-8 locale, and speaks English unless told otherwise.
+export LC_ALL=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "play_in_tmux: tmux is not installed (scripts/setup installs it): skipped"
   exit 77
@@ -97,13 +105,15 @@ grep -q "velmora-tty: the save folder .* is in use by another Velmora" "$work/se
 
 tmux -L "$socket" resize-window -t game -x 80 -y 24
 for _ in $(seq 50); do
-  [ "$(screen | wc -l)" -eq 24 ] && screen | tail -1 | grep -q "pm ~/jobs" && break
+  [ "$(screen | wc -l)" -eq 24 ] && screen | sed -n 2p | grep -q "F1 garden.*F5 inv" &&
+    screen | tail -1 | grep -q "^ F1-F5 tabs" && break
   sleep 0.1
 done
 [ "$(screen | wc -l)" -eq 24 ] || fail "the pane is not 24 rows"
 screen | sed -n 2p | grep -q "F1 garden.*F5 inv" || fail "no tab row at 80 x 24"
 screen | sed -n 3p | grep -q "buy.*sell" || fail "the shop is not shown at 80 x 24"
-screen | tail -1 | grep -q "^ pm ~/jobs \\$" || fail "no prompt on the last row at 80 x 24"
+screen | tail -2 | head -1 | grep -q "^ pm ~/jobs \\$" || fail "no prompt above the key row at 80 x 24"
+screen | tail -1 | grep -q "^ F1-F5 tabs  F10 quit" || fail "no key row on the last row at 80 x 24"
 screen | grep -qF "bought 🥕 Carrot" || fail "the log lost its lines at 80 x 24"
 
 tmux -L "$socket" send-keys -t game C-c
@@ -177,4 +187,145 @@ for _ in $(seq 50); do [ "$(screen)" = "$before_stop" ] && break; sleep 0.1; don
 [ "$(screen)" = "$before_stop" ] || fail "fg: the screen is not the one Ctrl+Z left"
 tmux -L "$socket" send-keys -t game C-c
 wait_for "shell> "
+
+# start_game TERM COLS ROWS [OPTION...]: a new game in a fresh session and data folder.
+start_game() {
+  local term="$1" cols="$2" rows="$3"
+  shift 3
+  rm -f "$work/status" "$work/after"
+  tmux -L "$socket" kill-session -t game 2>/dev/null || true
+  tmux -L "$socket" -f /dev/null new-session -d -s game -x "$cols" -y "$rows" \
+    "sh -c 'TERM=$term \"$tty_bin\" --no-update-check --data-dir $work/$term-$cols-$rows $*; \
+     echo \$? > $work/status; echo done > $work/after; sleep 60'"
+}
+# wait_row ROW PATTERN: row ROW (from 1) matches the extended regular expression within five
+# seconds.
+wait_row() {
+  for _ in $(seq 50); do
+    if screen | sed -n "$1p" | grep -qE -- "$2"; then return 0; fi
+    sleep 0.1
+  done
+  fail "row $1 never showed '$2'"
+}
+# column_of ROW TEXT: the column (from 1) where TEXT starts on row ROW, emoji counted as two.
+column_of() {
+  screen | sed -n "$1p" | TEXT="$2" perl -CSDA -ne '
+    my $at = index($_, $ENV{TEXT});
+    exit 1 if $at < 0;
+    my $before = substr($_, 0, $at);
+    my $wide = () = $before =~ /[\x{1F000}-\x{1FAFF}](?!\x{FE0F})/g;
+    print length($before) + $wide + 1;'
+}
+# keep NAME [-e]: saves the screen (with its colours when -e) as NAME.txt in the captures folder.
+keep() {
+  [ -n "$captures" ] || return 0
+  mkdir -p "$captures"
+  tmux -L "$socket" capture-pane -p ${2:-} -t game >"$captures/$1.txt"
+}
+# quit_with KEY: KEY ends the game after saving, with status 0.
+quit_with() {
+  tmux -L "$socket" send-keys -t game "$1"
+  wait_for_exit
+  [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "$1: exit status $(cat "$work/status" 2>/dev/null)"
+}
+# same_colours: the glyphs of the captured screen (capture-pane -e) drawn in the colour of their
+# own background, one line each.
+same_colours() {
+  tmux -L "$socket" capture-pane -p -e -t game | perl -CSD -ne '
+    BEGIN { ($fg, $bg) = ("d", "d") }
+    chomp;
+    while (/\G(?:\e\[([0-9;]*)m|(.))/gs) {
+      if (defined $1) {
+        my @p = split /;/, ($1 eq "" ? "0" : $1);
+        while (@p) {
+          my $c = shift @p;
+          if ($c == 0) { ($fg, $bg) = ("d", "d") }
+          elsif ($c >= 30 && $c <= 37) { $fg = $c - 30 }
+          elsif ($c >= 90 && $c <= 97) { $fg = $c - 82 }
+          elsif ($c >= 40 && $c <= 47) { $bg = $c - 40 }
+          elsif ($c >= 100 && $c <= 107) { $bg = $c - 92 }
+          elsif ($c == 39) { $fg = "d" }
+          elsif ($c == 49) { $bg = "d" }
+          elsif ($c == 38 || $c == 48) {
+            my $v = shift(@p) == 5 ? shift @p : join ",", splice @p, 0, 3;
+            if ($c == 38) { $fg = "x$v" } else { $bg = "x$v" }
+          }
+        }
+      } elsif ($2 ne " " && $fg eq $bg && $fg ne "d") {
+        print "line $.: \"$2\" in colour $fg on $bg\n";
+      }
+    }'
+}
+
+# Eight colours (a stock xterm): no glyph takes its background's colour, the obstacles' prices
+# read, and zoom says it belongs to the window. Ctrl+D at the empty prompt quits.
+start_game xterm 100 30 --seed 2
+wait_for "pm ~/jobs \$"
+wait_for "28\$"
+tmux -L "$socket" capture-pane -p -e -t game | grep -q "38;5;" && fail "TERM=xterm drew 256 colours"
+[ -z "$(same_colours)" ] || fail "8 colours hide glyphs: $(same_colours | head -3)"
+keep xterm-8-colours -e
+type_line "zoom 150"
+wait_for "zoom applies to the window only"
+quit_with C-d
+
+# --ascii in Polish: letters for pictures, and every Polish letter as it is.
+start_game xterm-256color 100 30 --ascii --seed 2
+wait_for "pm ~/jobs \$"
+type_line "lang pl"
+wait_for "F1 ogród"
+type_line "buy carrot"
+wait_for "kupiono Ca Marchew (−8\$)"
+screen | grep -qF "zakładki" || fail "--ascii lost the key row's Polish letters"
+screen | head -2 | grep -qF "?" && fail "--ascii drew a question mark: $(screen | head -2)"
+screen | perl -CSD -ne 'exit 1 if /[\x{1F000}-\x{1FAFF}]/' || fail "--ascii drew an emoji"
+keep ascii-polish
+
+# A right click stands for Shift+click: on the inventory's carrot it opens the sell list, where
+# it sells every carrot.
+tmux -L "$socket" send-keys -t game F5
+wait_for "Marchew"
+# right_click TEXT: a right press and release on the first row showing TEXT.
+right_click() {
+  local row
+  row="$(screen | grep -nF "$1" | head -1 | cut -d: -f1)"
+  tmux -L "$socket" send-keys -t game -l $'\e'"[<2;10;${row}M"$'\e'"[<2;10;${row}m"
+}
+right_click "Ca Marchew"
+wait_row 3 "kup +sprzedaj"
+right_click "Ca Marchew"
+wait_for "sprzedano Ca ×2"
+keep right-click-sells-all
+
+# The pointer resting on plot 1 (an obstacle) shows its hint above the prompt; F10 quits.
+tmux -L "$socket" send-keys -t game F1
+wait_row 3 "^STAN"
+cell="$(column_of 4 " 1 ")" || fail "no plot 1 on row 4"
+tmux -L "$socket" send-keys -t game -l $'\e'"[<35;$((cell + 2));4M"
+wait_for "koszt kopania: 10\$"
+screen | tail -3 | head -1 | grep -qF "koszt kopania: 10\$" || fail "the hint is not above the prompt"
+keep hover-hint
+quit_with F10
+grep -q '"credits": 24,' "$work"/xterm-256color-100-30/velmora-state-*.json ||
+  fail "F10 did not save the game: no credits of 28 − 8 + 2 × 2"
+
+# 200 x 60: the rail keeps about 30 columns, the plots take the rest and the pane's height.
+start_game xterm-256color 200 60 --seed 2
+wait_for "pm ~/jobs \$"
+first="$(column_of 4 " 1  ")" || fail "no plot 1 on row 4 at 200 x 60"
+[ "$first" -le 36 ] || fail "at 200 x 60 the rail takes $first columns"
+last_row="$(screen | grep -nE " 24( |$)" | tail -1 | cut -d: -f1)" || fail "no plot 24 at 200 x 60"
+[ "$last_row" -ge 20 ] || fail "at 200 x 60 the last plots start on row $last_row, not lower"
+keep size-200x60
+quit_with F10
+
+# 40 x 10: the size the game needs, wrapped inside the screen.
+start_game xterm-256color 40 10 --seed 2
+wait_for "velmora-tty needs a terminal"
+[ "$(screen | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//')" = \
+  "velmora-tty needs a terminal of 80 × 24; this one is 40 × 10" ] ||
+  fail "the too-small message is cut: $(screen)"
+keep size-40x10
+quit_with F10
+
 echo "play_in_tmux: every step passed"

@@ -29,6 +29,9 @@ class CommandContext {
   GameState state;
   TerminalLog log;
   UiState ui;
+  // The game is played in a real terminal, with no window: window commands (zoom) say so
+  // and change nothing.
+  bool windowless = false;
 
   // Hooks; each may be left empty, and every operation then skips it.
   std::function<Completion(const GameState&)> onSave;

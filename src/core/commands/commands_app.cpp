@@ -24,6 +24,10 @@ std::string joinedOptions(const char* separator) {
 }  // namespace
 
 void cmdZoom(CommandContext& ctx, RouterState&, const Args& args) {
+  if (ctx.windowless) {
+    ctx.log.log(msg("zoom_windowless"), LogStyle::warning);
+    return;
+  }
   if (args.empty() || args[0] == "status" || args[0] == "?") {
     ctx.log.log(
         msg("zoom_status", {{"current", ctx.getUiScale()}, {"options", joinedOptions(" ")}}),

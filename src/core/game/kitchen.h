@@ -101,6 +101,8 @@ std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty);
 // Share of the customer's patience left, 1 on arrival and 0 when due to leave.
 double customerPatienceFrac(const Customer& customer, std::int64_t now);
 
+// The faces a customer may wear, in the order a draw picks from.
+std::span<const std::string_view> customerFaces();
 // Seats a new customer at the end of the counter; none when the counter is full.
 std::optional<Customer> spawnCustomer(GameState& state, std::int64_t now, Random& random);
 // Module-internal steps of an arrival, declared for tests.

@@ -117,6 +117,8 @@ std::string_view _pickCustomerRecipe(const GameState& state, Random& random) {
   return candidates.back()->id;
 }
 
+std::span<const std::string_view> customerFaces() { return kFaces; }
+
 Customer _makeCustomer(const GameState& state, std::int64_t now, Random& random) {
   const RecipeDef& recipe = *findRecipe(_pickCustomerRecipe(state, random));
   std::int64_t qty = 1;

@@ -1,5 +1,6 @@
 // Messages of the window frame: the prompt hint, the footer, the tabs and the title bar (and
-// the terminal front end's size note).
+// the terminal front end's size note, prompt hint and key row: each key item is "key|what it
+// does").
 #include "l10n/message_tables.h"
 
 namespace velmora {
@@ -17,6 +18,12 @@ constexpr MessageRow kEn[] = {
     {"tab_inv", "inv"},
     {"ui_title_expand", "Expand/Collapse (Ctrl+Shift+E)"},
     {"tty_too_small", "velmora-tty needs a terminal of {need}; this one is {size}"},
+    {"tty_hint", "help · plant · harvest · …"},
+    {"tty_keys_tabs", "F1-F5|tabs"},
+    {"tty_keys_quit", "F10|quit"},
+    {"tty_keys_complete", "Tab|complete"},
+    {"tty_keys_sell_all", "right-click|sell all"},
+    {"tty_keys_log", "PgUp/PgDn|log"},
 };
 
 constexpr MessageRow kPl[] = {
@@ -31,6 +38,12 @@ constexpr MessageRow kPl[] = {
     {"tab_inv", "ekwipunek"},
     {"ui_title_expand", "Rozwiń/Zwiń (Ctrl+Shift+E)"},
     {"tty_too_small", "velmora-tty potrzebuje terminala {need}; ten ma {size}"},
+    {"tty_hint", "help · plant · harvest · …"},
+    {"tty_keys_tabs", "F1-F5|zakładki"},
+    {"tty_keys_quit", "F10|wyjście"},
+    {"tty_keys_complete", "Tab|uzupełnij"},
+    {"tty_keys_sell_all", "prawy klik|sprzedaj wszystko"},
+    {"tty_keys_log", "PgUp/PgDn|log"},
 };
 
 }  // namespace

@@ -62,6 +62,19 @@ bool isSeparatorSpace(char32_t cp) {
   return inCategory(cp, {UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_ZL, UTF8PROC_CATEGORY_ZP});
 }
 
+bool isPictographic(char32_t cp) {
+  const int boundclass = utf8proc_get_property(asInt(cp))->boundclass;
+  return boundclass == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
+         boundclass == UTF8PROC_BOUNDCLASS_E_ZWG;
+}
+
+char32_t withoutMarks(char32_t cp) {
+  utf8proc_int32_t parts[8];
+  const utf8proc_ssize_t n =
+      utf8proc_decompose_char(asInt(cp), parts, 8, UTF8PROC_DECOMPOSE, nullptr);
+  return n >= 1 && n <= 8 ? static_cast<char32_t>(parts[0]) : cp;
+}
+
 bool GraphemeBreaker::startsCluster(char32_t cp) {
   const bool first = !started_;
   const std::int32_t previous = previous_;

@@ -43,6 +43,14 @@ bool isPrintable(char32_t cp);
 // A space separator (Zs), line or paragraph separator.
 bool isSeparatorSpace(char32_t cp);
 
+// Whether Unicode marks the code point Extended_Pictographic: an emoji, or a pictograph that
+// may be drawn as one.
+bool isPictographic(char32_t cp);
+
+// The code point without its accents: the first character of its canonical decomposition
+// (ą → a, É → E), or itself when it has none.
+char32_t withoutMarks(char32_t cp);
+
 // Finds where the extended grapheme clusters of a text begin, fed its code points in order.
 class GraphemeBreaker {
  public:
