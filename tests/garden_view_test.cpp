@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/grow.h"
+#include "game/soil.h"
 #include "state/game_controller.h"
 #include "state/memory_persist_store.h"
 #include "state/taps.h"
@@ -314,6 +315,31 @@ TEST(GardenCells, TheExtraRowAddsAFourthRow) {
   EXPECT_EQ(view.rows, 4);
   EXPECT_TRUE(view.extraRow);
   EXPECT_EQ(view.cells.size(), 32u);
+}
+
+// An empty plot's pip by its mood: colour and opacity, and a half-unit ring for the blessed.
+TEST(GardenCells, MoodPipByMood) {
+  struct Case {
+    const char* mood;
+    std::uint32_t color;
+    double opacity;
+    std::uint32_t ring;
+  };
+  const Case cases[] = {{"fresh", 0xFF7EE787, 0.55, 0},
+                        {"tired", 0xFFE3B341, 0.8, 0},
+                        {"exhausted", 0xFFFF7B72, 0.88, 0},
+                        {"blessed", 0xFFF2CC60, 1.0, 0xFFF2CC60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mood);
+    GameState state = plainGame(kNow);
+    state.slots[0] = makeEmptyPlot("loam", c.mood, kNow);
+    const GardenCell cell = buildGardenView(state, std::nullopt, kNow).cells[0];
+    EXPECT_EQ(cell.moodLook.color, c.color);
+    EXPECT_DOUBLE_EQ(cell.moodLook.opacity, c.opacity);
+    EXPECT_EQ(cell.moodLook.ring, c.ring);
+    EXPECT_DOUBLE_EQ(cell.moodLook.ringOpacity, c.ring ? 0.5 : 0.0);
+    EXPECT_DOUBLE_EQ(cell.moodLook.ringWidth, c.ring ? 0.5 : 0.0);
+  }
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 
 #include "l10n/app_lang.h"
 #include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
+#include "state/bind_persistence.h"
 #include "state/persist_store_io.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/window_place.h"
 
 namespace velmora::ui {
 namespace {
@@ -70,8 +73,10 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   app->controller = GameController::boot(std::move(deps));
   app->shell = std::make_unique<AppShell>(*app->controller);
   GameController* controller = app->controller.get();
+  AppShell* shell = app->shell.get();
   channel->target = std::make_unique<QtWindowChannel>(
-      app->shell.get(), [controller] { controller->store().drain(); });
+      shell, [controller] { controller->store().drain(); },
+      [shell](QSize size) { shell->resizeWithin(size); });
   app->controller->shell().setOverlaySize(app->controller->expanded(),
                                           app->controller->context().ui.uiScale);
   app->controller->shell().setAlwaysOnTop();
@@ -80,7 +85,41 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
                    [controller](Qt::ApplicationState state) {
                      controller->setWatched(state == Qt::ApplicationActive);
                    });
+  restoreWindowPlace(*app);
   return app;
+}
+
+namespace {
+
+// The screen holding `point`, the one named `name` first; nullptr when none does.
+QScreen* screenHolding(QPoint point, const QString& name) {
+  QScreen* found = nullptr;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (!screen->geometry().contains(point)) continue;
+    if (screen->name() == name) return screen;
+    if (!found) found = screen;
+  }
+  return found;
+}
+
+}  // namespace
+
+void restoreWindowPlace(VelmoraApp& app) {
+  if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return;
+  const auto place = loadWindowPlace(app.controller->store());
+  if (!place) return;
+  const QPoint point(place->x, place->y);
+  const QScreen* screen = screenHolding(point, QString::fromStdString(place->screen));
+  if (!screen) return;
+  AppShell& shell = *app.shell;
+  shell.move(placedInside(QRect(point, shell.size()), screen->availableGeometry()).topLeft());
+}
+
+void rememberWindowPlace(VelmoraApp& app) {
+  const AppShell& shell = *app.shell;
+  const QScreen* screen = shell.screen();
+  saveWindowPlace(app.controller->store(),
+                  {shell.x(), shell.y(), screen ? screen->name().toStdString() : std::string()});
 }
 
 }  // namespace velmora::ui

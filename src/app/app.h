@@ -43,4 +43,11 @@ std::optional<FolderLock> takeSaveFolder(const AppOptions& options, bool showBox
 // Boots the controller (store, game, tick, start-up lines), then builds the window.
 std::unique_ptr<VelmoraApp> createApp(const AppOptions& options);
 
+// Moves the window to where the settings say it was left, when the platform lets a program place
+// its windows (not on Wayland) and that point lies on a screen connected now; the screen it was
+// on is preferred, and the window is kept inside the screen's free area.
+void restoreWindowPlace(VelmoraApp& app);
+// Stores where the window is now, and on which screen, in the settings.
+void rememberWindowPlace(VelmoraApp& app);
+
 }  // namespace velmora::ui

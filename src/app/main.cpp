@@ -4,14 +4,10 @@
 // Boots the game before anything is drawn, then shows the window. With --smoke it draws one
 // frame, prints how long start-up and the frame took, and exits. Each --run LINE is run as if
 // typed at the prompt before the window shows (to stage a screenshot).
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -19,6 +15,7 @@
 #include "app.h"
 #include "command_line.h"
 #include "platform/file_system.h"
+#include "quit_signals.h"
 #include "state/backups.h"
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
@@ -33,29 +30,6 @@ constexpr int kFolderInUse = 2;
 
 constexpr int kUnsaved = 1;
 
-int quitPipe[2] = {-1, -1};
-bool terminated = false;  // a signal asked the process to end
-
-void onTerminate(int) {
-  const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM end every running event loop (a box's included) normally, so queued saves
-// are finished before exit. The pipe's byte is read, so the notifier fires once per signal.
-void quitOnTerminateSignals(QApplication& app) {
-  if (::pipe(quitPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
-  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-    char byte = 0;
-    [[maybe_unused]] const auto read = ::read(quitPipe[0], &byte, 1);
-    terminated = true;
-    QApplication::quit();
-  });
-  std::signal(SIGINT, onTerminate);
-  std::signal(SIGTERM, onTerminate);
-}
-
 // The exit status once the window is done: 1, after one line on standard error, when the last
 // changes could not be saved.
 int exitStatus(velmora::ui::VelmoraApp& app, int status, bool ask) {
@@ -69,6 +43,7 @@ int exitStatus(velmora::ui::VelmoraApp& app, int status, bool ask) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::ui::catchQuitSignals();
   velmora::ignoreFileSizeSignal();
   QElapsedTimer clock;
   clock.start();
@@ -93,7 +68,7 @@ int main(int argc, char** argv) {
   velmora::ui::nameApplication();
   QApplication app(argc, argv);
   velmora::ui::applyStealthTheme(app);
-  quitOnTerminateSignals(app);
+  velmora::ui::watchQuitSignals();
   // Held until the process ends: no other copy of the game writes to this save folder meanwhile.
   const auto lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/!launch.smoke);
   if (!lock) return kFolderInUse;
@@ -105,7 +80,8 @@ int main(int argc, char** argv) {
   velmora->shell->commandField().setFocus();
   if (!launch.smoke) {
     const int status = QApplication::exec();
-    return exitStatus(*velmora, status, /*ask=*/!terminated);
+    velmora::ui::rememberWindowPlace(*velmora);
+    return exitStatus(*velmora, status, /*ask=*/!velmora::ui::quitSignalled());
   }
 
   QApplication::processEvents();

@@ -13,13 +13,18 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #ifdef VELMORA_TEST_X11
@@ -30,13 +35,16 @@
 
 #include "../memory_file_system.h"
 #include "config/plants.h"
+#include "game/soil.h"
 #include "l10n/l10n.h"
 #include "l10n/messages.h"
 #include "platform/curl_http_client.h"
+#include "platform/folder_lock.h"
 #include "platform/qt_services.h"
 #include "state/file_persist_store.h"
 #include "state/update_check.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/window_place.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/terminal/text_wrap.h"
@@ -44,6 +52,7 @@
 #include "ui/theme/text_stamp.h"
 #include "ui/views/garden_widget.h"
 #include "ui/views/panel_widget.h"
+#include "ui/views/tip_popup.h"
 #include "unsaved_exit.h"
 
 namespace velmora::ui {
@@ -850,6 +859,325 @@ TEST_F(AppTest, ShopAndToolsSubtabsRenderForAMidGameFarmer) {
 TEST_F(AppTest, ShortcutTogglesTheWindow) {
   QTest::keyClick(&field(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(app->controller->expanded());
+}
+
+// Collapsed, nothing typed reaches a command, whether it is sent to the hidden prompt or to the
+// window; the shortcut still unfolds the window, with an empty prompt.
+TEST_F(AppTest, TypingWhileCollapsedRunsNothing) {
+  QTest::keyClick(app->shell.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_FALSE(app->controller->expanded());
+  const GameState& state = app->controller->state();
+  const std::int64_t credits = state.credits;
+  const std::int64_t grass = state.inventory.stock.get("grass");
+  const auto revision = app->controller->context().log.revision();
+  for (QWidget* target :
+       {static_cast<QWidget*>(&field()), static_cast<QWidget*>(app->shell.get())}) {
+    QTest::keyClicks(target, "buy grass");
+    QTest::keyClick(target, Qt::Key_Return);
+  }
+  EXPECT_EQ(state.credits, credits);
+  EXPECT_EQ(state.inventory.stock.get("grass"), grass);
+  EXPECT_EQ(app->controller->context().log.revision(), revision);
+  QTest::keyClick(app->shell.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(app->controller->expanded());
+  EXPECT_TRUE(field().text().isEmpty());
+}
+
+// The pantry chip's 🍽️ is one colour glyph beside its count: at 100 % and 150 % no white pixel
+// of the plate reaches the columns where the count is drawn.
+TEST_F(AppTest, PantryChipEmojiLeavesItsNumberClear) {
+  app->controller->state().inventory.pantry.set("fodder", 2);
+  for (int zoom : {100, 150}) {
+    SCOPED_TRACE(zoom);
+    app->controller->runCommand("zoom " + std::to_string(zoom), false);
+    QApplication::processEvents();
+    const auto spans = app->controller->statusChipSpans();
+    int x = -1;
+    int left = 0;
+    for (const StyledSpan& span : spans) {
+      const QFont font = monoFont(10, span.weight);
+      const QString text = qs(span.text);
+      const auto plate = text.indexOf(QString::fromUtf8("🍽"));
+      if (plate >= 0) {
+        x = left + textAdvance(font, text.left(plate + 2));
+        break;
+      }
+      left += textAdvance(font, text);
+    }
+    ASSERT_GE(x, 0) << "no pantry chip";
+    // Every emoji with a selector is shaped from the colour font alone: no glyph of another
+    // fallback font (the selector's) is drawn or measured beside it.
+    for (const char* emoji : {"🍽️2", "☘️2"}) {
+      QTextLayout layout(qs(emoji), monoFont(10));
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        EXPECT_TRUE(family == "Noto Color Emoji" || family == monoFont(10).families().front())
+            << emoji << " drawn partly in " << family.toStdString();
+      }
+    }
+    const QImage frame = app->shell->grab().toImage();
+    const qreal ratio = frame.devicePixelRatio();
+    const QRect chips = app->shell->chipsRect();
+    int whiteOverNumber = 0;
+    const int start = chips.left() + x;
+    for (int column = start + 1; column < start + textAdvance(monoFont(10), "2"); ++column) {
+      for (int y = chips.top(); y < chips.bottom(); ++y) {
+        const QColor c = frame.pixelColor(QPoint(column, y) * ratio);
+        if (c.red() > 220 && c.green() > 220 && c.blue() > 220) ++whiteOverNumber;
+      }
+    }
+    EXPECT_EQ(whiteOverNumber, 0);
+  }
+  app->controller->runCommand("zoom 100", false);
+}
+
+// Each mood's pip on an empty plot: its colour at its opacity over the plot, and the blessed
+// pip opaque (its ring lies outside the centre).
+TEST_F(AppTest, MoodPipsTakeTheirColourAndOpacity) {
+  struct Case {
+    const char* mood;
+    QRgb color;
+    double opacity;
+  };
+  const Case cases[] = {{"fresh", 0xFF7EE787, 0.55},
+                        {"tired", 0xFFE3B341, 0.8},
+                        {"exhausted", 0xFFFF7B72, 0.88},
+                        {"blessed", 0xFFF2CC60, 1.0}};
+  GameState& state = app->controller->state();
+  for (int i = 0; i < 4; ++i) state.slots[i] = makeEmptyPlot("loam", cases[i].mood, 0);
+  GardenWidget& garden = app->shell->gardenWidget();
+  garden.refresh();
+  QApplication::processEvents();
+  const QImage image = garden.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].mood);
+    const QRect box = garden.cellRect(i);
+    const int size = px(5);
+    const QPointF centre(box.right() + 1 - px(2) - size / 2.0,
+                         box.bottom() + 1 - px(2) - size / 2.0);
+    const QColor under = image.pixelColor((centre - QPointF(px(10), 0)).toPoint() * ratio);
+    const QColor shown = image.pixelColor(centre.toPoint() * ratio);
+    const QColor want =
+        QColor::fromRgba(palette::blend(cases[i].color, under.rgba(), cases[i].opacity));
+    // The plot beneath is sampled beside the pip: within 8 of the exact blend, while a wrong
+    // colour or opacity of any mood is 13 or more off.
+    EXPECT_NEAR(shown.red(), want.red(), 8);
+    EXPECT_NEAR(shown.green(), want.green(), 8);
+    EXPECT_NEAR(shown.blue(), want.blue(), 8);
+  }
+}
+
+// A tooltip takes no input, and the next press hides it while reaching its own target; panel rows
+// show the same tooltip as plots, with the theme's margins (8 across, 6 down).
+TEST_F(AppTest, TooltipsLetClicksThroughAndHideOnThePress) {
+  app->controller->state().inventory.stock.set("carrot", 3);
+  app->controller->setView(View::inv);
+  QApplication::processEvents();
+  PanelWidget& inv = *app->shell->panelWidget(View::inv);
+  int k = 0;  // the first row with a tooltip
+  for (const PanelItem& item : inv.model().items) {
+    const auto* found = std::get_if<PanelRow>(&item);
+    if (!found) continue;
+    if (!found->tip.empty()) break;
+    ++k;
+  }
+  const QRect row = inv.elementRect<PanelRow>(k);
+  ASSERT_FALSE(row.isEmpty());
+  QMouseEvent move(QEvent::MouseMove, QPointF(row.center()), inv.mapToGlobal(QPointF(row.center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&inv, &move);
+  TipPopup* tip = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (auto* shown = dynamic_cast<TipPopup*>(w); shown && shown->isVisible()) tip = shown;
+        }
+        return tip != nullptr;
+      },
+      5000));
+  EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+  const QFontMetrics m(monoFont(10));
+  int widest = 0;
+  const QStringList lines = tip->text().split('\n');
+  for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
+  EXPECT_EQ(tip->width(), widest + 2 * px(8));
+  EXPECT_EQ(tip->height(), static_cast<int>(lines.size()) * px(10 * 1.45) + 2 * px(6));
+  QTest::mouseClick(app->shell.get(), Qt::LeftButton, {}, app->shell->tabRect(0).center());
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_EQ(app->controller->ui().view, View::garden);
+}
+
+// Panel notes wrap at word boundaries within the panel in both languages, and a narrow card
+// keeps the numbers that matter: the time left in its status and the ×N of its order.
+TEST_F(AppTest, NotesWrapAndCardsKeepTheirNumbers) {
+  const std::int64_t now = app->controller->context().clock();
+  GameState& state = app->controller->state();
+  state.kitchen.counter.customers = {Customer{.face = "🧑‍🌾",
+                                              .name = "Bram",
+                                              .recipeId = "fodder",
+                                              .qty = 2,
+                                              .pay = 24,
+                                              .arrivedAt = now - 60'000,
+                                              .leavesAt = now + 1'790'000}};
+  state.inventory.pantry.set("fodder", 2);
+  app->controller->setView(View::kitchen);
+  for (AppLang lang : {AppLang::en, AppLang::pl}) {
+    SCOPED_TRACE(langCode(lang));
+    L10n::setLangSilently(lang);
+    for (KitchenMode mode : {KitchenMode::cook, KitchenMode::counter}) {
+      app->controller->setKitchenMode(mode);
+      QApplication::processEvents();
+      PanelWidget& kitchen = *app->shell->panelWidget(View::kitchen);
+      int k = 0;
+      for (const PanelItem& item : kitchen.model().items) {
+        const auto* note = std::get_if<PanelNote>(&item);
+        if (!note) continue;
+        const QRect box = kitchen.elementRect<PanelNote>(k++);
+        EXPECT_TRUE(kitchen.rect().contains(box.adjusted(0, 0, 0, -box.height() + 1)));
+        const QRect needed =
+            QFontMetrics(monoFont(11))
+                .boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, qs(note->text));
+        EXPECT_LE(needed.width(), box.width()) << note->text;
+        EXPECT_LE(needed.height(), box.height()) << note->text;
+      }
+    }
+    const CounterStage* stage = nullptr;
+    for (const PanelItem& item : app->shell->panelWidget(View::kitchen)->model().items) {
+      if (const auto* found = std::get_if<CounterStage>(&item)) stage = found;
+    }
+    ASSERT_TRUE(stage && !stage->cards.empty());
+    const CustomerCard& card = stage->cards[0];
+    const QFont small = monoFont(9);
+    for (int width : {textAdvance(small, qs(card.status)) - 1, px(60)}) {
+      const QString shown = elideKeepingEnd(small, qs(card.status), qs(card.statusKeep), width);
+      EXPECT_TRUE(shown.endsWith(qs(card.statusKeep))) << shown.toStdString();
+      EXPECT_LE(textAdvance(small, shown), width);
+    }
+    const QString order = elideKeepingEnd(monoFont(11), qs(card.order), qs(card.orderKeep), px(70));
+    EXPECT_TRUE(order.endsWith(QString::fromUtf8(" ×2"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QString::fromUtf8("…"))) << order.toStdString();
+  }
+  L10n::setLangSilently(AppLang::en);
+}
+
+// A leading sub-tab bar stays put while its list scrolls under it; a press on the bar hits the
+// bar, not the row scrolled beneath it.
+TEST_F(AppTest, SubtabBarStaysPinnedAboveItsList) {
+  app->controller->state().farmXp = 2'500;
+  app->controller->setView(View::shop);
+  QApplication::processEvents();
+  PanelWidget& shop = *app->shell->panelWidget(View::shop);
+  const QRect before = shop.elementRect<PanelSubtabs>(0);
+  ASSERT_FALSE(before.isEmpty());
+  const QRect rowBefore = shop.elementRect<PanelRow>(0);
+  QWheelEvent wheel(QPointF(shop.width() / 2.0, shop.height() / 2.0), QPointF(), QPoint(),
+                    QPoint(0, -480), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&shop, &wheel);
+  const QRect rowAfter = shop.elementRect<PanelRow>(0);
+  ASSERT_LT(rowAfter.top(), rowBefore.top()) << "the list did not scroll";
+  EXPECT_EQ(shop.elementRect<PanelSubtabs>(0), before);
+  const auto& tabs = std::get<PanelSubtabs>(shop.model().items.front()).tabs;
+  ASSERT_GE(tabs.size(), 2u);
+  QTest::mouseClick(&shop, Qt::LeftButton, {}, shop.elementRect<PanelSubtabs>(1).center());
+  EXPECT_EQ(app->controller->ui().shopMode, ShopMode::sell);
+}
+
+// The canvas shrinks, keeping its aspect, until it fits the screen's free area, and the window
+// is moved inside that area.
+TEST(WindowPlace, FitsTheCanvasAndPlacesTheWindowOnTheScreen) {
+  EXPECT_DOUBLE_EQ(fitFactor({520, 540}, {1920, 1080}), 1.0);
+  EXPECT_DOUBLE_EQ(fitFactor({910, 945}, {960, 540}), 540.0 / 945);
+  EXPECT_DOUBLE_EQ(fitFactor({1040, 540}, {520, 1080}), 0.5);
+  EXPECT_DOUBLE_EQ(fitFactor({520, 540}, {}), 1.0);
+  const QRect area(0, 0, 960, 540);
+  EXPECT_EQ(placedInside(QRect(100, 50, 520, 540), area), QRect(100, 0, 520, 540));
+  EXPECT_EQ(placedInside(QRect(900, 400, 520, 100), area), QRect(440, 400, 520, 100));
+  EXPECT_EQ(placedInside(QRect(-30, -30, 100, 100), area), QRect(0, 0, 100, 100));
+  EXPECT_EQ(placedInside(QRect(5, 5, 2000, 2000), area), QRect(0, 0, 2000, 2000));
+}
+
+// Where the window was left is kept in the settings and restored at the next start; a place
+// off every screen is ignored.
+TEST(WindowPlace, TheWindowReopensWhereItWasLeft) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-app-place-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const AppOptions options{.dataDir = dir.string(), .updateCheck = false, .timer = false};
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint inside = screen.topLeft() + QPoint(40, 30);
+  for (const QPoint left : {inside, QPoint(-90'000, -90'000)}) {
+    SCOPED_TRACE(left.x());
+    {
+      auto app = createApp(options);
+      app->shell->move(left);
+      rememberWindowPlace(*app);
+    }
+    auto app = createApp(options);
+    if (left == inside) {
+      EXPECT_EQ(app->shell->pos(), inside);
+    } else {
+      EXPECT_TRUE(screen.contains(app->shell->pos()));
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A second copy refused on its "in use" box, and a running window, both end on a quit signal:
+// the refused copy with status 2, the window with status 0 after saving.
+TEST(QuitSignals, EndTheRefusedCopyAndTheWindow) {
+  struct Case {
+    const char* name;
+    bool refused;
+    int signal;
+    int status;
+  };
+  const Case cases[] = {{"refused, SIGTERM", true, SIGTERM, 2},
+                        {"refused, SIGINT", true, SIGINT, 2},
+                        {"window, SIGTERM", false, SIGTERM, 0},
+                        {"window, SIGHUP", false, SIGHUP, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmora-app-signal-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::optional<FolderLock> held;
+    if (c.refused) held = FolderLock::take(dir.string());
+    QProcess velmora;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    velmora.setProcessEnvironment(env);
+    velmora.start(VELMORA_PROGRAM,
+                  {"--data-dir", QString::fromStdString(dir.string()), "--no-update-check"});
+    ASSERT_TRUE(velmora.waitForStarted(20000));
+    // The signal is sent once the program catches it; the window's case waits for its save.
+    const auto catches = [&] {
+      std::ifstream status("/proc/" + std::to_string(velmora.processId()) + "/status");
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+          return (std::stoull(line.substr(7), nullptr, 16) >> (c.signal - 1) & 1) != 0;
+        }
+      }
+      return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(catches, 20000));
+    if (!c.refused) {
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return std::filesystem::exists(dir / "velmora-state-v11.json"); }, 20000));
+    }
+    QTest::qWait(300);  // most often the box or the window is up by now; either way it must end
+    ::kill(static_cast<pid_t>(velmora.processId()), c.signal);
+    const bool ended = velmora.waitForFinished(20000);  // a hang guard, not a timing check
+    if (!ended) velmora.kill();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmora.exitCode(), c.status) << velmora.readAllStandardError().toStdString();
+    held.reset();
+    std::filesystem::remove_all(dir);
+  }
 }
 
 // A second start on a busy save folder shows why in a message box, then is refused.

@@ -8,8 +8,9 @@
 
 namespace velmora::ui {
 
-QtWindowChannel::QtWindowChannel(QWidget* window, std::function<void()> beforeQuit)
-    : window_(window), beforeQuit_(std::move(beforeQuit)) {}
+QtWindowChannel::QtWindowChannel(QWidget* window, std::function<void()> beforeQuit,
+                                 std::function<void(QSize)> resize)
+    : window_(window), beforeQuit_(std::move(beforeQuit)), resize_(std::move(resize)) {}
 
 void QtWindowChannel::invokeMethod(const std::string& method,
                                    const std::optional<Arguments>& args) {
@@ -32,7 +33,13 @@ void QtWindowChannel::invokeMethod(const std::string& method,
   } else if (method == "setSize") {
     const auto w = intArg("width");
     const auto h = intArg("height");
-    if (w && h) window_->resize(static_cast<int>(*w), static_cast<int>(*h));
+    if (!w || !h) return;
+    const QSize size(static_cast<int>(*w), static_cast<int>(*h));
+    if (resize_) {
+      resize_(size);
+    } else {
+      window_->resize(size);
+    }
   } else if (method == "setAlwaysOnTop") {
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, false);

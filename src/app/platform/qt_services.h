@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <functional>
 
@@ -17,13 +18,16 @@ namespace velmora::ui {
 // Carries out the window methods on a borderless top-level widget.
 class QtWindowChannel final : public WindowChannel {
  public:
-  // `beforeQuit` runs before the application quits (queued saves are finished there).
-  QtWindowChannel(QWidget* window, std::function<void()> beforeQuit);
+  // `beforeQuit` runs before the application quits (queued saves are finished there);
+  // `resize`, when given, carries out "setSize" instead of a plain resize.
+  QtWindowChannel(QWidget* window, std::function<void()> beforeQuit,
+                  std::function<void(QSize)> resize = {});
   void invokeMethod(const std::string& method, const std::optional<Arguments>& args) override;
 
  private:
   QPointer<QWidget> window_;
   std::function<void()> beforeQuit_;
+  std::function<void(QSize)> resize_;
 };
 
 class QtTickTimer final : public TickTimer {

@@ -20,6 +20,31 @@ void saveLangToStore(PersistStore& store) {
   store.saveMeta(meta).wait();
 }
 
+std::optional<WindowPlace> loadWindowPlace(PersistStore& store) {
+  const Json meta = store.loadMeta();
+  const auto it = meta.find("window");
+  if (it == meta.end() || !it->is_object()) return std::nullopt;
+  const auto x = it->find("x");
+  const auto y = it->find("y");
+  if (x == it->end() || y == it->end() || !x->is_number_integer() || !y->is_number_integer()) {
+    return std::nullopt;
+  }
+  const auto within = [](std::int64_t v) { return v > -1'000'000 && v < 1'000'000; };
+  if (!within(x->get<std::int64_t>()) || !within(y->get<std::int64_t>())) return std::nullopt;
+  WindowPlace place{
+      static_cast<int>(x->get<std::int64_t>()), static_cast<int>(y->get<std::int64_t>()), {}};
+  if (const auto screen = it->find("screen"); screen != it->end() && screen->is_string()) {
+    place.screen = screen->get<std::string>();
+  }
+  return place;
+}
+
+void saveWindowPlace(PersistStore& store, const WindowPlace& place) {
+  Json meta = store.loadMeta();
+  meta["window"] = Json{{"x", place.x}, {"y", place.y}, {"screen", place.screen}};
+  store.saveMeta(meta);
+}
+
 std::unique_ptr<CommandContext> bootCommandContext(PersistStore& store,
                                                    const std::string& platformLang, Clock clock,
                                                    std::unique_ptr<Random> random) {

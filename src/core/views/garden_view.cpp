@@ -217,7 +217,8 @@ GardenCell buildCell(const GameState& state, int index, std::int64_t now,
     cell.sign = "·";
     cell.meta = getMood(plot).emoji;
     cell.soilEmoji = getSoil(plot).emoji;
-    cell.moodPip = moodPipColor(getMood(plot).id);
+    cell.moodLook = moodPip(getMood(plot).id);
+    cell.moodPip = cell.moodLook.color;
   } else {
     const PlantDef* plant = findPlant(plot.plantId.value_or(""));
     const double progress = slotProgress(state, index, now);
@@ -326,11 +327,11 @@ GardenView buildGardenView(const GameState& state, const std::optional<std::stri
   return view;
 }
 
-std::uint32_t moodPipColor(std::string_view moodId) {
-  if (moodId == "blessed") return palette::warning;
-  if (moodId == "tired") return palette::tired;
-  if (moodId == "exhausted") return palette::error;
-  return palette::primary;  // fresh
+palette::MoodPip moodPip(std::string_view moodId) {
+  if (moodId == "blessed") return palette::blessedPip;
+  if (moodId == "tired") return palette::tiredPip;
+  if (moodId == "exhausted") return palette::exhaustedPip;
+  return palette::freshPip;
 }
 
 std::string seedTapLine(const GameState& state, std::string_view id,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/models/game_state.h"
+#include "views/palette.h"
 #include "views/tap.h"
 
 namespace velmora {
@@ -56,7 +57,8 @@ struct GardenCell {
   std::uint32_t barColor = 0;  // ready green or growing purple
   bool shooHand = false;       // the "✋" overlay
   std::string soilEmoji;       // empty plots: the faded soil backdrop
-  std::uint32_t moodPip = 0;   // empty plots: the mood pip's colour
+  std::uint32_t moodPip = 0;   // empty plots: the mood pip's colour (moodLook.color)
+  palette::MoodPip moodLook;   // empty plots: the mood pip's colour, opacity and ring
   std::uint32_t numberColor = 0;
   std::uint32_t metaColor = 0;
   CellDecor decor;
@@ -93,8 +95,8 @@ enum class Tooltips { built, omitted };
 GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
                            std::int64_t now, Tooltips tips = Tooltips::built);
 
-// The colour of the mood pip drawn on an empty plot.
-std::uint32_t moodPipColor(std::string_view moodId);
+// The mood pip drawn on an empty plot.
+palette::MoodPip moodPip(std::string_view moodId);
 
 // The dim line logged by a click on the rail entry `id`, given the selection before the click.
 std::string seedTapLine(const GameState& state, std::string_view id,

@@ -107,10 +107,12 @@ CustomerCard customerCard(const GameState& state, const Customer& c, int index, 
   const bool ready = have >= c.qty;
   CustomerCard card{.number = index + 1, .face = c.face, .name = c.name};
   card.dishEmoji = dishEmoji(c.recipeId);
-  card.order = dishName(c.recipeId) + (c.qty >= 2 ? " ×" + std::to_string(c.qty) : "");
+  card.orderKeep = c.qty >= 2 ? " ×" + std::to_string(c.qty) : "";
+  card.order = dishName(c.recipeId) + card.orderKeep;
   card.pay = "+" + std::to_string(c.pay) + "$";
   card.status = ready ? msg("ui_customer_ready", {{"left", left}})
                       : msg("ui_customer_wait", {{"have", have}, {"qty", c.qty}, {"left", left}});
+  card.statusKeep = left;
   card.look = ready ? CardLook::ready : patience < 0.28 ? CardLook::urgent : CardLook::plain;
   card.border = ready                           ? palette::primary
                 : card.look == CardLook::urgent ? palette::error

@@ -30,6 +30,20 @@ inline constexpr std::uint32_t bronze = 0xFF8B6914;   // an obstacle's number
 inline constexpr std::uint32_t wood = 0xFFA3713F;     // an obstacle's border
 inline constexpr std::uint32_t soot = 0xFF502828;     // the glow of an exhausted farmer
 
+// An empty plot's mood pip: its colour at an opacity, and for the blessed a ring around it.
+struct MoodPip {
+  std::uint32_t color = 0;
+  double opacity = 1.0;
+  std::uint32_t ring = 0;  // 0: no ring
+  double ringOpacity = 0;
+  double ringWidth = 0;  // logical units
+  bool operator==(const MoodPip&) const = default;
+};
+inline constexpr MoodPip freshPip = {primary, 0.55};
+inline constexpr MoodPip tiredPip = {gold, 0.8};
+inline constexpr MoodPip exhaustedPip = {error, 0.88};
+inline constexpr MoodPip blessedPip = {warning, 1.0, warning, 0.5, 0.5};
+
 // The garden's plots.
 inline constexpr std::uint32_t pestFill = 0xFF1A1210;
 inline constexpr std::uint32_t obstacleTop = 0xFF2A1F14;

@@ -65,6 +65,10 @@ struct CustomerCard {
   std::string order;  // dish name, plus " ×Q" when Q ≥ 2
   std::string pay;    // "+12$"
   std::string status;
+  // The endings a narrow card keeps whole, cutting what comes before: the order's " ×Q" (empty
+  // when Q < 2) and the status's time left.
+  std::string orderKeep;
+  std::string statusKeep;
   CardLook look = CardLook::plain;
   std::uint32_t border = 0;
   double borderOpacity = 1.0;

@@ -5,13 +5,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
+#include <cmath>
 
 #include "game/field.h"
 #include "l10n/l10n.h"
 #include "l10n/messages.h"
 #include "state/game_controller.h"
+#include "ui/shell/window_place.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
 #include "ui/theme/stealth_theme.h"
@@ -22,6 +25,8 @@
 namespace velmora::ui {
 namespace {
 
+constexpr double kCanvasWidth = 520;  // the expanded canvas, in logical units
+constexpr double kCanvasHeight = 540;
 constexpr double kFieldHeight = 30;
 constexpr double kFooterHeight = 22;
 constexpr const char* kTitlePrompt = "proc-monitor@host:~$";
@@ -34,7 +39,7 @@ void roundedBox(QPainter& p, const QRect& r, double radius, const QColor& fill,
   p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), px(radius), px(radius));
 }
 
-QString msgText(const char* key) { return QString::fromStdString(msg(key)); }
+QString msgText(const char* key) { return qs(msg(key)); }
 
 }  // namespace
 
@@ -67,11 +72,29 @@ PanelWidget* AppShell::panelWidget(View view) const {
   return nullptr;
 }
 
+double AppShell::screenFit() const {
+  const QScreen* shown = screen();
+  if (!shown) return 1.0;
+  const double zoom = controller_.context().ui.uiScale / 100.0;
+  return fitFactor(QSizeF(kCanvasWidth * zoom, kCanvasHeight * zoom),
+                   shown->availableGeometry().size());
+}
+
+void AppShell::resizeWithin(QSize size) {
+  const double fit = screenFit();
+  const QSize fitted(static_cast<int>(std::lround(size.width() * fit)),
+                     static_cast<int>(std::lround(size.height() * fit)));
+  resize(fitted);
+  if (const QScreen* shown = screen()) {
+    move(placedInside(QRect(pos(), fitted), shown->availableGeometry()).topLeft());
+  }
+}
+
 void AppShell::applyZoom() {
-  const int percent = controller_.context().ui.uiScale;
-  if (percent == zoomPercent_) return;
-  zoomPercent_ = percent;
-  Metrics::current().setZoomPercent(percent);
+  const double zoom = controller_.context().ui.uiScale / 100.0 * screenFit();
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  Metrics::current().setZoom(zoom);
   field_->setFont(monoFont(13));
   terminal_->setFont(monoFont(12));
   garden_->rescale();
@@ -82,6 +105,7 @@ void AppShell::refresh() {
   applyZoom();
   const bool expanded = controller_.expanded();
   field_->setVisible(expanded);
+  field_->setReadOnly(!expanded);
   terminal_->setVisible(expanded);
   garden_->setVisible(expanded && controller_.ui().view == View::garden);
   layoutChildren();
@@ -183,7 +207,7 @@ void AppShell::resizeEvent(QResizeEvent*) {
 AppShell::FrameKey AppShell::frameKey() const {
   return {.size = size(),
           .pixelRatio = devicePixelRatioF(),
-          .zoom = zoomPercent_,
+          .zoom = zoom_,
           .expanded = controller_.expanded(),
           .view = controller_.ui().view,
           .lang = L10n::current(),
@@ -292,7 +316,7 @@ void AppShell::paintChips(QPainter& p) {
   int x = area.left();
   for (const StyledSpan& span : spans) {
     p.setFont(monoFont(10, span.weight));
-    QString text = QString::fromStdString(span.text);
+    QString text = qs(span.text);
     const int room = area.right() - x;
     bool cut = false;
     if (textAdvance(p.font(), text) > room) {

@@ -37,6 +37,11 @@ class AppShell final : public QWidget {
 
   // Re-reads the controller: zoom, expanded state, view; lays out and repaints.
   void refresh();
+  // Resizes the window to `size` (logical pixels at the chosen zoom) scaled as the canvas is to
+  // fit the screen's free area, and moves it inside that area.
+  void resizeWithin(QSize size);
+  // The factor (at most 1) the chosen zoom is scaled by so that the canvas fits the screen.
+  double screenFit() const;
 
   CommandField& commandField() { return *field_; }
   TerminalPane& terminalPane() { return *terminal_; }
@@ -50,6 +55,7 @@ class AppShell final : public QWidget {
   QRect tabRect(int index) const;
   QRect playBodyRect() const;
   QRect terminalRect() const;
+  QRect chipsRect() const { return chipsArea(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,7 +70,7 @@ class AppShell final : public QWidget {
   struct FrameKey {
     QSize size;
     qreal pixelRatio = 0;
-    int zoom = 0;
+    double zoom = 0;
     bool expanded = false;
     View view = View::garden;
     AppLang lang = AppLang::en;
@@ -99,7 +105,7 @@ class AppShell final : public QWidget {
   QPixmap frame_;
   FrameKey frameKey_;
   std::vector<StyledSpan> chips_;  // the chips as painted
-  int zoomPercent_ = 0;
+  double zoom_ = 0;                // the zoom painted at: the chosen one times screenFit()
   bool wasExpanded_ = true;
   bool pressOnBar_ = false;
   bool dragStarted_ = false;

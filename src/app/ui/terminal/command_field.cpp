@@ -45,7 +45,15 @@ CommandField::CommandField(GameController& controller, QWidget* parent)
 }
 
 bool CommandField::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  // Collapsed, the prompt is out of sight: nothing typed may reach it or run a command (the
+  // collapse shortcut is an application shortcut and is handled before any key press).
+  const QEvent::Type type = event->type();
+  if (!controller_.expanded() &&
+      (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod)) {
+    event->accept();
+    return true;
+  }
+  if (type == QEvent::KeyPress) {
     // Any key wakes a resting caret, even one that edits nothing.
     if (!blink_.isActive()) showCaret();
     auto* key = static_cast<QKeyEvent*>(event);
@@ -185,7 +193,7 @@ void CommandField::replaceText(const std::optional<std::string>& text) {
 
 void CommandField::submit() {
   const std::string line = text().toStdString();
-  if (trimSpace(line).empty()) return;  // the blanks stay in the field
+  if (!controller_.expanded() || trimSpace(line).empty()) return;  // the blanks stay in the field
   clear();
   controller_.runCommand(line, true);
   if (isVisible()) setFocus(Qt::OtherFocusReason);

@@ -30,6 +30,7 @@ class Metrics {
 
   double zoom() const { return zoom_; }
   void setZoomPercent(int percent) { zoom_ = percent / 100.0; }
+  void setZoom(double zoom) { zoom_ = zoom; }
   // v × zoom, rounded; a non-zero value never below 1 px.
   int px(double v) const {
     if (v == 0) return 0;
@@ -67,8 +68,14 @@ inline QColor rgba(std::uint32_t argb, double opacity = 1.0) {
   return c;
 }
 
+// A model's text as the window draws and measures it. The emoji presentation selector U+FE0F
+// is dropped: Qt takes it from another font as a glyph of its own, drawn and measured apart from
+// its emoji; without it the emoji comes whole from the colour font (the monospace font holds none
+// of the game's emoji), one colour glyph with one advance.
 inline QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+  QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+  s.remove(QChar(0xFE0F));
+  return s;
 }
 
 }  // namespace velmora::ui

@@ -119,6 +119,25 @@ QString elideText(const QFont& font, const QString& text, int width) {
                     [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
+int wrappedHeight(const QFont& font, const QString& text, int width) {
+  static Memo<int> heights;
+  return heights.get({fontKey(font), text, width}, [&] {
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
+        .height();
+  });
+}
+
+QString elideKeepingEnd(const QFont& font, const QString& text, const QString& keep, int width) {
+  if (textAdvance(font, text) <= width || !text.endsWith(keep)) {
+    return elideText(font, text, width);
+  }
+  const QString head = text.left(text.size() - keep.size());
+  const int room = width - textAdvance(font, keep);
+  if (room <= 0) return keep;
+  return elideText(font, head, room) + keep;
+}
+
 void drawTextStamp(QPainter& p, const QRect& box, int flags, const QString& text) {
   if (text.isEmpty() || box.isEmpty()) return;
   // The pictures of the texts drawn lately; forgotten all at once beyond a memory bound, which

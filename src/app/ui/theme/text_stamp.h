@@ -31,4 +31,11 @@ int textAdvance(const QFont& font, const QString& text);
 // text and width.
 QString elideText(const QFont& font, const QString& text, int width);
 
+// The height of `text` wrapped at word boundaries (Qt::TextWordWrap) within `width` pixels,
+// measured once per font, text and width.
+int wrappedHeight(const QFont& font, const QString& text, int width);
+// `text` cut on the right to `width` pixels while its ending `keep` stays whole: "long nam… ×2".
+// `keep` alone, when even that does not fit; `text` itself when it fits.
+QString elideKeepingEnd(const QFont& font, const QString& text, const QString& keep, int width);
+
 }  // namespace velmora::ui

@@ -246,14 +246,25 @@ void GardenWidget::paintCell(QPainter& p, const GardenCell& cell, const QRect& b
     p.setPen(QColor::fromRgba(palette::dim));
     drawCentred(p, box, qs(cell.sign));
     p.restore();
-    const double pip = std::clamp(5 * d, 5.0, 8.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(cell.moodPip));
-    p.drawEllipse(QRectF(box.right() + 1 - px(2) - px(pip), box.bottom() + 1 - px(2) - px(pip),
-                         px(pip), px(pip)));
+    paintMoodPip(p, cell.moodLook, box, std::clamp(5 * d, 5.0, 8.0));
     return;
   }
   paintSignColumn(p, cell, box);
+}
+
+// The pip sits in the plot's bottom-right corner; a ring is drawn around it, outside.
+void GardenWidget::paintMoodPip(QPainter& p, const palette::MoodPip& pip, const QRect& box,
+                                double size) {
+  const QRectF dot(box.right() + 1 - px(2) - px(size), box.bottom() + 1 - px(2) - px(size),
+                   px(size), px(size));
+  p.setPen(Qt::NoPen);
+  p.setBrush(rgba(pip.color, pip.opacity));
+  p.drawEllipse(dot);
+  if (!pip.ring) return;
+  const double width = Metrics::current().pxf(pip.ringWidth);
+  p.setPen(QPen(rgba(pip.ring, pip.ringOpacity), width));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(dot.adjusted(-width / 2, -width / 2, width / 2, width / 2));
 }
 
 int GardenWidget::decorationMargin() { return px(8) + 1; }

@@ -60,6 +60,7 @@ class GardenWidget final : public QWidget {
   // and size; it reaches decorationMargin() beyond the box on every side.
   const QPixmap& decorationPicture(const CellDecor& decor, QSize size);
   static int decorationMargin();
+  void paintMoodPip(QPainter& p, const palette::MoodPip& pip, const QRect& box, double size);
   void paintSoilBackdrop(QPainter& p, const GardenCell& cell, const QRect& box);
   void paintSignColumn(QPainter& p, const GardenCell& cell, const QRect& box);
   const QImage& fadedEmoji(const QString& emoji, int pixels);

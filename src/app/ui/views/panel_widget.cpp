@@ -1,11 +1,9 @@
 #include "ui/views/panel_widget.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -25,6 +23,7 @@ constexpr double kBurnerHeight = 24;
 constexpr double kCardWidth = 148;
 constexpr double kCardHeight = 88;
 constexpr double kChipHeight = 10 * 1.35 + 4;
+constexpr int kRowTipMs = 350;
 
 void box(QPainter& p, const QRect& r, double radius, const QColor& fill, const QColor& border) {
   p.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
@@ -78,19 +77,33 @@ void PanelWidget::refresh() {
 
 std::vector<PanelWidget::Placed> PanelWidget::layoutItems() const { return layoutItems(model_); }
 
+int PanelWidget::pinnedHeight(const PanelView& model) {
+  const bool pinned = !model.items.empty() && std::holds_alternative<PanelSubtabs>(model.items[0]);
+  return pinned ? px(kSubtabHeight) + px(kRowGap) : 0;
+}
+
 std::vector<PanelWidget::Placed> PanelWidget::layoutItems(const PanelView& model) const {
   std::vector<Placed> out;
-  int y = -scroll_;
+  // A leading sub-tab bar stays at the top; the rest scrolls below it.
+  const int pinned = pinnedHeight(model);
+  if (pinned > 0) {
+    int top = 0;
+    placeSubtabs(out, model.items[0], top);
+  }
+  int y = pinned - scroll_;
   const int w = width();
   for (const PanelItem& item : model.items) {
+    if (pinned > 0 && &item == &model.items[0]) continue;
     std::visit(Overloaded{
                    [&](const PanelSection&) {
                      const int h = px(9 * 1.2);
                      out.push_back({&item, QRect(px(4), y + px(6), w - px(8), h)});
                      y += px(6) + h + px(2);
                    },
-                   [&](const PanelNote&) {
-                     const int h = px(11 * 1.4);
+                   [&](const PanelNote& note) {
+                     // Wrapped at word boundaries within the panel's width, never cut.
+                     const int h = std::max(px(11 * 1.4),
+                                            wrappedHeight(monoFont(11), qs(note.text), w - px(16)));
                      out.push_back({&item, QRect(px(8), y + px(8), w - px(16), h)});
                      y += h + px(16);
                    },
@@ -165,7 +178,12 @@ void PanelWidget::placeChips(std::vector<Placed>& out, const PanelItem& item, in
 
 int PanelWidget::contentHeight() const {
   const std::vector<Placed> placed = layoutItems();
-  return placed.empty() ? 0 : placed.back().box.bottom() + scroll_ + px(kRowGap);
+  if (placed.empty()) return 0;
+  return std::max(placed.back().box.bottom() + scroll_, pinnedHeight(model_)) + px(kRowGap);
+}
+
+bool PanelWidget::isPinned(const Placed& placed) const {
+  return pinnedHeight(model_) > 0 && placed.item == &model_.items[0];
 }
 
 QRect PanelWidget::placedRect(std::size_t alternative, bool parts, int k) const {
@@ -182,8 +200,12 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QRegion dirty = event->region() & rect();
+  const QRect list(0, pinnedHeight(model_), width(), height() - pinnedHeight(model_));
   for (const Placed& placed : layoutItems()) {
-    if (dirty.intersects(placed.box)) paintPlaced(p, placed);
+    if (!dirty.intersects(placed.box)) continue;
+    // What scrolls is clipped below the pinned bar.
+    p.setClipRect(isPinned(placed) ? rect() : list);
+    paintPlaced(p, placed);
   }
 }
 
@@ -201,7 +223,8 @@ void PanelWidget::paintPlaced(QPainter& p, const Placed& placed) {
                  [&](const PanelNote& note) {
                    p.setFont(monoFont(11));
                    p.setPen(QColor::fromRgba(palette::faint));
-                   drawTextStamp(p, r, Qt::AlignLeft | Qt::AlignVCenter, qs(note.text));
+                   drawTextStamp(p, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                 qs(note.text));
                  },
                  [&](const PanelRow& row) { paintRow(p, row, r); },
                  [&](const PanelSubtabs& bar) { paintSubtab(p, bar.tabs[part], part == 0, r); },
@@ -281,10 +304,13 @@ const Tap* PanelWidget::tapOf(const Placed& placed) const {
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  tip_.dismiss();
   const std::vector<Placed> placed = layoutItems();
-  // Later boxes lie on top (cards over their stage).
+  const QPoint pos = event->position().toPoint();
+  const bool overBar = pos.y() < pinnedHeight(model_);
+  // Later boxes lie on top (cards over their stage); the pinned bar covers what scrolls under it.
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!it->box.contains(event->position().toPoint())) continue;
+    if (!it->box.contains(pos) || isPinned(*it) != overBar) continue;
     if (const Tap* tap = tapOf(*it)) {
       const Tap copy = *tap;  // the model is rebuilt while the tap runs
       runTap(controller_, copy);
@@ -398,7 +424,8 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   const int orderLeft = bubbleInner.left() + emojiWidth + px(5);
   const int orderWidth = std::max(0, bubbleInner.right() - orderLeft);
   drawTextStamp(p, QRect(orderLeft, bubbleInner.top(), orderWidth, bubbleInner.height()),
-                Qt::AlignVCenter, elideText(p.font(), qs(c.order), orderWidth));
+                Qt::AlignVCenter,
+                elideKeepingEnd(p.font(), qs(c.order), qs(c.orderKeep), orderWidth));
   y = bubble.bottom() + 1 + px(5);
   const int lineHeight = px(9 * 1.3);
   p.setFont(monoFont(9, 600));
@@ -410,7 +437,7 @@ void PanelWidget::paintCard(QPainter& p, const CustomerCard& c, const QRect& r) 
   const int statusLeft = inner.left() + payWidth + px(6);
   const int statusWidth = std::max(0, inner.right() - statusLeft);
   drawTextStamp(p, QRect(statusLeft, y, statusWidth, lineHeight), Qt::AlignVCenter | Qt::AlignRight,
-                elideText(p.font(), qs(c.status), statusWidth));
+                elideKeepingEnd(p.font(), qs(c.status), qs(c.statusKeep), statusWidth));
   y += lineHeight + px(3);
   const QRectF track(inner.left(), y, inner.width(), px(3));
   p.setPen(Qt::NoPen);
@@ -434,22 +461,27 @@ void PanelWidget::paintChip(QPainter& p, const PantryChip& chip, const QRect& r)
 void PanelWidget::wheelEvent(QWheelEvent* event) {
   const int limit = std::max(0, contentHeight() - height());
   scroll_ = std::clamp(scroll_ - event->angleDelta().y() / 4, 0, limit);
+  tip_.dismiss();
   update();
 }
 
-bool PanelWidget::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  for (const Placed& placed : layoutItems()) {
-    const auto* row = std::get_if<PanelRow>(placed.item);
-    if (row && placed.box.contains(help->pos()) && !row->tip.empty()) {
-      QToolTip::showText(help->globalPos(), qs(row->tip), this, placed.box);
-      return true;
+void PanelWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (pos.y() >= pinnedHeight(model_)) {
+    for (const Placed& placed : layoutItems()) {
+      const auto* row = std::get_if<PanelRow>(placed.item);
+      if (row && placed.box.contains(pos) && !row->tip.empty()) {
+        tip_.request(QRect(mapToGlobal(placed.box.topLeft()), placed.box.size()), qs(row->tip),
+                     kRowTipMs);
+        return;
+      }
     }
   }
-  QToolTip::hideText();
-  event->ignore();
-  return true;
+  tip_.dismiss();
 }
+
+void PanelWidget::leaveEvent(QEvent*) { tip_.dismiss(); }
+
+void PanelWidget::hideEvent(QHideEvent*) { tip_.dismiss(); }
 
 }  // namespace velmora::ui

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/views/tip_popup.h"
 #include "views/panel.h"
 
 namespace velmora {
@@ -23,20 +24,24 @@ class PanelWidget final : public QWidget {
   // Rebuilds the model; repaints only the elements that changed.
   void refresh();
   const PanelView& model() const { return model_; }
-  // The box of the K-th (0-based) row, burner or customer card (T: PanelRow, BurnerRow or
-  // CustomerCard), in widget pixels; empty when there is none.
+  // The box of the K-th (0-based) row, note, burner, customer card or sub-tab (T: PanelRow,
+  // PanelNote, BurnerRow, CustomerCard or PanelSubtabs), in widget pixels; empty when there is
+  // none.
   template <class T>
   QRect elementRect(int k) const {
     constexpr bool card = std::is_same_v<T, CustomerCard>;
+    constexpr bool parts = card || std::is_same_v<T, PanelSubtabs>;
     using Item = std::conditional_t<card, CounterStage, T>;
-    return placedRect(PanelItem(std::in_place_type<Item>).index(), card, k);
+    return placedRect(PanelItem(std::in_place_type<Item>).index(), parts, k);
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  bool event(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Placed {
@@ -50,6 +55,9 @@ class PanelWidget final : public QWidget {
   std::vector<Placed> layoutItems() const;
   std::vector<Placed> layoutItems(const PanelView& model) const;
   int contentHeight() const;
+  // The height of the sub-tab bar pinned above the list: a leading bar's, else 0.
+  static int pinnedHeight(const PanelView& model);
+  bool isPinned(const Placed& placed) const;
   void paintRow(QPainter& p, const PanelRow& row, const QRect& box);
   void paintSubtab(QPainter& p, const PanelSubtab& tab, bool first, const QRect& box);
   void paintBurner(QPainter& p, const BurnerRow& burner, const QRect& box);
@@ -66,6 +74,7 @@ class PanelWidget final : public QWidget {
   View view_;
   PanelView model_;
   int scroll_ = 0;
+  TipPopup tip_;
 };
 
 }  // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "ui/views/tip_popup.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -17,7 +18,8 @@ constexpr double kOffset = 18;  // from the element's centre to the popup's bott
 
 }  // namespace
 
-TipPopup::TipPopup() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+TipPopup::TipPopup()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,9 +73,18 @@ void TipPopup::appear() {
     if (topLeft.y() < area.top()) topLeft.setY(anchor_.bottom() + px(kOffset) / 2);
   }
   setGeometry(QRect(topLeft, size));
+  qApp->installEventFilter(this);  // removed again when hidden
   show();
   update();
 }
+
+bool TipPopup::eventFilter(QObject*, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) dismiss();
+  return false;  // the press goes on to its target
+}
+
+void TipPopup::hideEvent(QHideEvent*) { qApp->removeEventFilter(this); }
 
 void TipPopup::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -1,5 +1,7 @@
 // The game's tooltip: a dark rounded box shown above an element after the pointer has rested
 // on it for a set time. One popup per view; it follows the element's text as the view updates.
+// It never takes input (a click over it reaches what lies beneath) and the next press anywhere
+// in the application hides it.
 #pragma once
 
 #include <QRect>
@@ -23,6 +25,8 @@ class TipPopup final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void appear();
