@@ -59,8 +59,10 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   auto app = std::make_unique<VelmoraApp>();
   auto channel = std::make_shared<LateWindowChannel>();
   ControllerDeps deps;
-  deps.store = options.dataDir ? openPersistStoreIn(*options.dataDir, realFileSystem(), wallClockMs)
-                               : openPersistStore();
+  deps.store = options.dataDir
+                   ? openPersistStoreIn(*options.dataDir, realFileSystem(), options.clock)
+                   : openPersistStore();
+  deps.clock = options.clock;
   deps.platformLang = resolveLanguage(processEnv);
   deps.window = channel;
   if (options.timer) deps.timer = std::make_shared<QtTickTimer>();

@@ -18,6 +18,7 @@ struct AppOptions {
   std::optional<std::string> dataDir;  // none: the per-user save folder
   bool updateCheck = true;
   bool timer = true;
+  Clock clock = wallClockMs;  // the game's clock (tests move it by hand)
 };
 
 // The controller and the window it drives.

@@ -1126,6 +1126,39 @@ TEST(WindowPlace, TheWindowReopensWhereItWasLeft) {
   std::filesystem::remove_all(dir);
 }
 
+// The window loses the application's focus, an hour passes, and it comes back: the log tells
+// what happened meanwhile, once.
+TEST(AwayRecap, TheWindowWritesItWhenItIsActiveAgain) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("velmora-app-recap-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::int64_t now = 1'700'000'000'000;
+  auto app =
+      createApp({.dataDir = dir.string(), .updateCheck = false, .timer = false, .clock = [&now] {
+                   return now;
+                 }});
+  GameController& c = *app->controller;
+  c.state().kitchen.burners[0] =
+      BurnerJob{.recipeId = "fodder", .startedAt = now, .readyAt = now + 60'000};
+  const auto said = [&c](const std::string& text) {
+    int n = 0;
+    for (const LogLine& line : c.context().log.lines()) n += line.text == text ? 1 : 0;
+    return n;
+  };
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+  now += 3'600'000;
+  c.tick();
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(said("while you were away · 1h0m"), 1);
+  // The dish finished or burned, as the cook's roll went.
+  EXPECT_EQ(said("🍳 dishes finished on the burners: 1") + said("🍳 dishes burned on the burners: 1"),
+            1);
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(said("while you were away · 1h0m"), 1);
+  app.reset();
+  std::filesystem::remove_all(dir);
+}
+
 // A second copy refused on its "in use" box, and a running window, both end on a quit signal:
 // the refused copy with status 2, the window with status 0 after saving.
 TEST(QuitSignals, EndTheRefusedCopyAndTheWindow) {
