@@ -68,6 +68,8 @@ TEST(TermCaps, MotionReportsGoWithTheMouseAndOnlyWhereThereIsOne) {
   EXPECT_EQ(xterm.mouseMode(true, true), "\x1b[?1006;1000h\x1b[?1003h");
   EXPECT_EQ(xterm.mouseMode(false, true), "\x1b[?1003l\x1b[?1006;1000l");
   EXPECT_EQ(TermCaps::load("vt100", "").mouseMode(true, true), "");
+  EXPECT_EQ(xterm.focusMode(true), "\x1b[?1004h");
+  EXPECT_EQ(TermCaps::load("vt100", "").focusMode(true), "");
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ TEST(TtyInput, EightBitAltSwitchesViewsOnlyWhenTheTerminalUsesIt) {
     EXPECT_EQ(out, expected);
   }
   EXPECT_EQ(decode(U"\x1a"), std::vector<InputEvent>{key(Key::suspend)});  // Ctrl+Z
+  EXPECT_EQ(decode(U"\x1b[O\x1b[I"),
+            (std::vector<InputEvent>{key(Key::focusOut), key(Key::focusIn)}));
 }
 
 TEST(TtyInput, AMouseReportSplitAcrossReadsIsKeptWhole) {

@@ -354,6 +354,36 @@ TEST_P(TtyScreenTest, F10AndCtrlDOnAnEmptyPromptQuit) {
   EXPECT_EQ(app.prompt().utf8(), "nv");
 }
 
+// The terminal's focus goes, an hour passes, and it comes back: the recap is written. A pointer
+// passing over the window meanwhile is not the player coming back; a key after ten quiet minutes
+// is.
+TEST_P(TtyScreenTest, ARecapAfterTheFocusOrInputComesBackFromALongQuiet) {
+  GameController& c = *game.controller;
+  c.state().kitchen.burners[0] =
+      BurnerJob{.recipeId = "fodder", .startedAt = game.now, .readyAt = game.now + 60'000};
+  const auto recaps = [&c] {
+    int n = 0;
+    for (const LogLine& line : c.context().log.lines())
+      n += line.text.starts_with("while you") ? 1 : 0;
+    return n;
+  };
+  app.handle({InputEvent::Kind::key, 0, Key::focusOut});
+  game.now += 3'600'000;
+  c.tick();
+  InputEvent motion{InputEvent::Kind::mouse};
+  motion.mouse = {5, 5, 0, false, false, 0, false, true};
+  app.handle(motion);
+  EXPECT_EQ(recaps(), 0);
+  app.handle({InputEvent::Kind::key, 0, Key::focusIn});
+  EXPECT_EQ(recaps(), 1);
+  c.state().kitchen.burners[1] =
+      BurnerJob{.recipeId = "fodder", .startedAt = game.now, .readyAt = game.now + 60'000};
+  game.now += 11 * 60'000;
+  c.tick();
+  app.handle({InputEvent::Kind::text, U'h'});
+  EXPECT_EQ(recaps(), 2);
+}
+
 // The window's zoom means nothing in a terminal: the command says so and changes nothing.
 TEST_P(TtyScreenTest, ZoomSaysItAppliesToTheWindowOnly) {
   GameController& c = *game.controller;

@@ -144,6 +144,12 @@ std::vector<InputEvent> InputDecoder::finishCsi(char32_t final) {
   switch (final) {
     case U'Z':
       return {key(Key::backtab)};
+    case U'I':
+      return params_.empty() ? std::vector<InputEvent>{key(Key::focusIn)}
+                             : std::vector<InputEvent>{};
+    case U'O':
+      return params_.empty() ? std::vector<InputEvent>{key(Key::focusOut)}
+                             : std::vector<InputEvent>{};
     case U'~':
       switch (n[0]) {
         case 1:

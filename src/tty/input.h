@@ -31,7 +31,9 @@ enum class Key {
   escape,
   resize,
   suspend,
-  quit  // F10
+  quit,      // F10
+  focusIn,   // the terminal's window got the focus (reported where focus reports are on)
+  focusOut,  // and lost it
 };
 
 struct MouseEvent {

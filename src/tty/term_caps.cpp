@@ -105,6 +105,11 @@ std::string TermCaps::style(std::uint32_t fg, std::uint32_t bg, bool withBold,
 
 std::string TermCaps::cursor(bool shown) const { return shown ? cnorm : civis; }
 
+std::string TermCaps::focusMode(bool on) const {
+  if (mouse.empty()) return {};
+  return on ? "\x1b[?1004h" : "\x1b[?1004l";
+}
+
 std::string TermCaps::mouseMode(bool on, bool motion) const {
   if (mouse.empty()) return {};
   if (!on) return (motion ? kMotionOff : "") + format(mouse, 0);

@@ -1,8 +1,8 @@
 // What velmora-tty sends to the terminal, read from the terminal's terminfo description: cursor
 // moves, colours, attributes, the cursor's visibility and mouse reporting. Nothing is sent that
 // the description does not name, except two things terminfo has no capability for: 24-bit colour
-// (only when COLORTERM asks for it) and any-motion mouse tracking (only on a terminal whose
-// description announces xterm mouse reports).
+// (only when COLORTERM asks for it), and any-motion mouse tracking and focus reports (only on a
+// terminal whose description announces xterm mouse reports).
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ struct TermCaps {
   std::string cursor(bool shown) const;
   // Turns mouse reports on or off; `motion` adds reports of every pointer move.
   std::string mouseMode(bool on, bool motion) const;
+  // Turns focus reports (ESC [ I, ESC [ O) on or off, where the terminal has an xterm mouse.
+  std::string focusMode(bool on) const;
 };
 
 }  // namespace velmora::tty

@@ -87,8 +87,8 @@ Terminal::Terminal() {
   curs_set(1);
   const char* colorterm = std::getenv("COLORTERM");
   caps_ = TermCaps::current(colorterm ? colorterm : "");
-  leaving = caps_.mouseMode(false, true) + caps_.sgr0;
-  send(caps_.mouseMode(true, true));
+  leaving = caps_.focusMode(false) + caps_.mouseMode(false, true) + caps_.sgr0;
+  send(caps_.mouseMode(true, true) + caps_.focusMode(true));
 }
 
 Terminal::~Terminal() { restore(); }
@@ -113,7 +113,7 @@ void Terminal::suspend() {
 
 void Terminal::resume() {
   refresh();  // back to the program's modes and the alternate screen
-  send(caps_.mouseMode(true, true));
+  send(caps_.mouseMode(true, true) + caps_.focusMode(true));
   invalidate();
 }
 

@@ -83,10 +83,13 @@ void TtyApp::scrollLog(int delta) {
 }
 
 Outcome TtyApp::handle(const InputEvent& event) {
-  // A terminal says nothing of its focus here: the player is back when input comes after a
-  // long quiet, and the recap covers the time since the previous input.
-  controller_.setWatched(true);
-  controller_.setWatched(false);
+  // The player is back when input comes after a long quiet (or the focus, where the terminal
+  // reports it), and the recap covers the time since the previous input or the focus left. A
+  // pointer passing over the window is not the player coming back.
+  if (event.kind != InputEvent::Kind::mouse || !event.mouse.motion) {
+    controller_.setWatched(true);
+    controller_.setWatched(false);
+  }
   switch (event.kind) {
     case InputEvent::Kind::text:
       editor_.insert(event.ch);
@@ -166,6 +169,8 @@ void TtyApp::onKey(Key key) {
     case Key::escape:
     case Key::resize:
     case Key::suspend:
+    case Key::focusIn:   // handled as any input: the recap of a long absence
+    case Key::focusOut:  // the absence starts here
       return;
   }
 }
