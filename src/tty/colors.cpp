@@ -31,16 +31,6 @@ int nearestLevel(int v) {
   return best;
 }
 
-// The xterm defaults of the eight ANSI colours.
-constexpr std::array<Rgb, 8> kAnsi = {{{0, 0, 0},
-                                       {205, 0, 0},
-                                       {0, 205, 0},
-                                       {205, 205, 0},
-                                       {0, 0, 238},
-                                       {205, 0, 205},
-                                       {0, 205, 205},
-                                       {229, 229, 229}}};
-
 // How a palette token shows on 8 and 16 colours: as text (readable on the dark surfaces the
 // game draws on) and as a background. Tokens that are the game's surfaces map to black.
 struct TokenColors {
