@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -219,7 +220,7 @@ TEST(Backups, ASaveWithoutAGameIsReplacedByTheNewestBackupWrittenOnAnyDisk) {
         if (withBackups) {
           const std::string from = backupPath(kFile, 3, kStart - 30 * kHour);
           EXPECT_TRUE(said("the save could not be read: loaded the backup of " +
-                           utcTime(kStart - 30 * kHour) + " (" + from + ")"));
+                           localTime(kStart - 30 * kHour) + " (" + from + ")"));
         }
         const std::optional<std::string> aside = s.controller->store().keptAside();
         EXPECT_EQ(aside.has_value(), save.damaged);
@@ -329,11 +330,36 @@ TEST(Backups, ABackupsFolderThatIsNoRealFolderTurnsBackupsOffWithOneLine) {
   }
 }
 
-TEST(Backups, TimesAreShownInUtc) {
-  EXPECT_EQ(utcTime(0), "1970-01-01 00:00 UTC");
-  EXPECT_EQ(utcTime(kStart + 13 * kHour + 59 * 60'000 + 59'999), "2023-11-15 13:59 UTC");
-  EXPECT_EQ(utcTime(951'782'400'000), "2000-02-29 00:00 UTC");
-  EXPECT_EQ(utcTime(-60'000), "1969-12-31 23:59 UTC");
+// Sets TZ for one test; the suite runs with TZ=UTC (tests/CMakeLists.txt), restored after.
+struct ScopedZone {
+  explicit ScopedZone(const char* zone) { set(zone); }
+  ~ScopedZone() { set("UTC"); }
+  static void set(const char* zone) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+};
+
+TEST(Backups, TimesAreShownInTheLocalZoneWithItsName) {
+  const struct {
+    const char* zone;
+    std::int64_t ms;
+    std::string shown;
+  } cases[] = {
+      {"UTC", 0, "1970-01-01 00:00 UTC"},
+      {"UTC", kStart + 13 * kHour + 59 * 60'000 + 59'999, "2023-11-15 13:59 UTC"},
+      {"UTC", 951'782'400'000, "2000-02-29 00:00 UTC"},
+      {"UTC", -60'000, "1969-12-31 23:59 UTC"},
+      // POSIX zone strings: no time-zone database needed.
+      {"CET-1", 0, "1970-01-01 01:00 CET"},
+      {"EST5", kStart, "2023-11-14 19:00 EST"},
+      // Beyond what the C library converts: still a date, in UTC.
+      {"CET-1", std::numeric_limits<std::int64_t>::max(), "292278994-08-17 07:12 UTC"},
+  };
+  for (const auto& c : cases) {
+    const ScopedZone zone(c.zone);
+    EXPECT_EQ(localTime(c.ms), c.shown) << c.zone << " " << c.ms;
+  }
 }
 
 struct Restore {
@@ -376,7 +402,9 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
 
   for (std::int64_t wrong : {0, 4, -1}) {
     EXPECT_EQ(r.run(wrong), 2) << wrong;
-    EXPECT_NE(r.err.str().find("is not a backup"), std::string::npos) << r.err.str();
+    EXPECT_EQ(r.err.str(), "restore: there is no backup " + std::to_string(wrong) +
+                               "; they are 1 to 3 (--restore alone lists them)\n");
+    r.err.str("");
   }
   EXPECT_EQ(r.run(2), 2);
   EXPECT_NE(r.err.str().find("cannot be read"), std::string::npos) << r.err.str();
@@ -389,8 +417,8 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
                                                           kStart - 2 * kHour, kStart - 3 * kHour}));
   EXPECT_EQ(*r.s.fs->get(backupPath(kFile, 4, kStart)), saveWith(999));
   EXPECT_EQ(r.out.str(),
-            "restored backup 3 of 2023-11-14 21:00 UTC as the save "
-            "/saves/velmora-state-v11.json; the save it replaced is now backup 1\n");
+            "restored: the save /saves/velmora-state-v11.json now holds backup 3 of "
+            "2023-11-14 21:00 UTC; the game it held before is kept as the newest backup\n");
 }
 
 TEST(Backups, RestoreKeepsEightWithTheReplacedSaveAsTheNewest) {
@@ -487,7 +515,7 @@ TEST(RestoreNumber, AWholeDecimalNumberOrTheLineThatSaysItIsNot) {
     EXPECT_EQ(read.number, c.number);
     EXPECT_EQ(read.error,
               c.number ? std::string()
-                       : "--restore takes a backup number, not '" + std::string(c.text) + "'");
+                       : "invalid backup number '" + std::string(c.text) + "' (a whole number)");
   }
 }
 

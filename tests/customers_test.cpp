@@ -248,7 +248,7 @@ TEST(ServeCustomer, EarningsTheBalanceCannotHoldRefuseTheServe) {
     const GameState before = full;
     const auto result = serveCustomer(full, 0, kNow);
     EXPECT_EQ(result.error,
-              "the balance cannot hold that much (have " + std::to_string(credits) + "$)");
+              "refused: the balance cannot hold that much (have " + std::to_string(credits) + "$)");
     EXPECT_EQ(full, before);
   }
 }

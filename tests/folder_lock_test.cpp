@@ -98,8 +98,8 @@ TEST_F(FolderLockTest, ALockThatCannotBeTakenRefusesTheStartWithItsReason) {
   const FolderLock held = FolderLock::take(folder);
   const FolderLock busy = FolderLock::take(folder);
   EXPECT_TRUE(busy.refused());
-  EXPECT_EQ(busy.refusalText(),
-            "the save folder " + folder + " is in use by another Velmora; close it first");
+  EXPECT_EQ(busy.refusalText(), "the save folder " + folder +
+                                    " is in use by another copy of Velmora; close that one first");
 
   if (::geteuid() == 0) return;  // root writes into read-only folders
   const std::string readOnly = (root / "read-only").string();

@@ -222,8 +222,8 @@ TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce
   f.saveAndTick();
   EXPECT_EQ(f.saveRows(), std::vector<std::string>{
                               "error|save left untouched: /saves/velmora-state-v11.json — it can "
-                              "neither be used nor kept aside (Permission denied) · this session "
-                              "runs from memory only"});
+                              "neither be used nor kept aside (Permission denied) · progress in "
+                              "this session will not be saved"});
   EXPECT_EQ(f.controller->context().log.lines()[3].style, LogStyle::error);
   EXPECT_EQ(f.fs->files(), (std::map<std::string, std::string>{{FileFixture::kFile, "{damaged"}}));
 }

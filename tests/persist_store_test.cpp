@@ -669,6 +669,8 @@ TEST(SupportDir, FollowsTheEnvironmentInOrder) {
   EXPECT_EQ(dirFor({{"LOCALAPPDATA", "/b"}, {"XDG_DATA_HOME", "/c"}}), "/b/Velmora");
   EXPECT_EQ(dirFor({{"XDG_DATA_HOME", "/c"}, {"HOME", "/h"}}), "/c/Velmora");
   EXPECT_EQ(dirFor({{"HOME", "/h"}}), "/h/.local/share/Velmora");
+  // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+  EXPECT_EQ(dirFor({{"XDG_DATA_HOME", "data"}, {"HOME", "/h"}}), "/h/.local/share/Velmora");
   EXPECT_EQ(dirFor({}).substr(dirFor({}).size() - 8), "/Velmora");
 }
 

@@ -68,7 +68,11 @@ TEST(SimOptions, HelpAndVersionPrintAndEndTheRun) {
   const Parsed version = parse({"--seed", "1", "--version"});
   EXPECT_FALSE(version.result.options);
   EXPECT_EQ(version.result.exitStatus, 0);
-  EXPECT_EQ(version.out, std::string("velmora-sim ") + VELMORA_VERSION + "\n");
+  EXPECT_EQ(version.out, std::string("velmora-sim ") + VELMORA_VERSION +
+                             "\nCopyright (c) the Velmora developers\n"
+                             "MIT licence: <https://opensource.org/licenses/MIT>\n");
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(version.err, "");
 }
 
@@ -86,21 +90,23 @@ TEST(SimOptions, RestoreListsOrTakesOneBackupNumber) {
   EXPECT_FALSE(parse({}).result.options->restore);
 }
 
-TEST(SimOptions, WrongLinesNameTheProblemWithStatusTwo) {
+TEST(SimOptions, WrongLinesAreSaidAsGnuToolsSayThem) {
   const struct {
     std::vector<std::string> args;
     std::string reason;
   } cases[] = {
-      {{"--seed", "-1"}, "--seed: takes a whole number of at least 0"},
-      {{"--seed", "x"}, "--seed: takes a whole number of at least 0"},
-      {{"--now", "1.5"}, "--now: takes milliseconds since the Unix epoch"},
-      {{"--now", "0x10"}, "--now: takes milliseconds since the Unix epoch"},
-      {{"--now"}, "--now"},
-      {{"--seed", "1", "--frob"}, "--frob"},
-      {{"stray"}, "stray"},
-      {{"--data-dir", "d", "3"}, "a backup number goes with --restore"},
-      {{"--restore"}, "--restore: needs --data-dir DIR"},
-      {{"--data-dir", "d", "--restore", "x"}, "--restore takes a backup number, not 'x'"},
+      {{"--seed", "-1"}, "invalid seed '-1' (a whole number, 0 or more)"},
+      {{"--seed", "x"}, "invalid seed 'x' (a whole number, 0 or more)"},
+      {{"--now", "1.5"}, "invalid time '1.5' (milliseconds since the Unix epoch)"},
+      {{"--now", "0x10"}, "invalid time '0x10' (milliseconds since the Unix epoch)"},
+      {{"--now"}, "option '--now' requires an argument"},
+      {{"--seed", "1", "--frob"}, "unrecognized option '--frob'"},
+      {{"--frob=2"}, "unrecognized option '--frob'"},
+      {{"--data-dir", ""}, "invalid data folder '' (a folder's path)"},
+      {{"--data-dir", "d", "3"}, "extra operand '3' (a backup number goes with --restore)"},
+      {{"--data-dir", "d", "--restore", "1", "2"}, "extra operand '2'"},
+      {{"--restore"}, "option '--restore' needs --data-dir DIR"},
+      {{"--data-dir", "d", "--restore", "x"}, "invalid backup number 'x' (a whole number)"},
   };
   for (const auto& c : cases) {
     const Parsed run = parse(c.args);
@@ -108,9 +114,8 @@ TEST(SimOptions, WrongLinesNameTheProblemWithStatusTwo) {
     EXPECT_FALSE(run.result.options) << line;
     EXPECT_EQ(run.result.exitStatus, 2) << line;
     EXPECT_EQ(run.out, "") << line;
-    EXPECT_EQ(run.err.rfind("velmora-sim: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: velmora-sim"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "velmora-sim: " + c.reason + "\nTry 'velmora-sim --help' for more information.\n");
   }
 }
 

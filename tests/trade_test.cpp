@@ -295,13 +295,14 @@ TEST(Sell, ProceedsTheBalanceCannotHoldRefuseTheSale) {
   };
   const std::int64_t price = findPlant("coconut")->sell;
   const Case cases[] = {
-      {"sell coconut all", 0, kMax, "error|the balance cannot hold that much (have 0$)", 0},
-      {"sell coconut all", 1, kMax / price + 1, "error|the balance cannot hold that much (have 1$)",
-       1},
+      {"sell coconut all", 0, kMax, "error|refused: the balance cannot hold that much (have 0$)",
+       0},
+      {"sell coconut all", 1, kMax / price + 1,
+       "error|refused: the balance cannot hold that much (have 1$)", 1},
       {"sell carrot 1", kMax, 1,
-       "error|the balance cannot hold that much (have 9223372036854775807$)", kMax},
-      {"sell can 1", kMax, 1, "error|the balance cannot hold that much (have 9223372036854775807$)",
-       kMax},
+       "error|refused: the balance cannot hold that much (have 9223372036854775807$)", kMax},
+      {"sell can 1", kMax, 1,
+       "error|refused: the balance cannot hold that much (have 9223372036854775807$)", kMax},
       {"sell coconut 1000", 0, kMax, nullptr, 1000 * price},
       {"sell coconut 1", kMax - price, kMax, nullptr, kMax},
       {"sell coconut all", 0, kMax / price, nullptr, kMax / price * price},
@@ -330,7 +331,7 @@ TEST(SellAll, AKindTheBalanceCannotHoldIsRefusedAndTheRestSells) {
   h.ctx.state.inventory.stock.set("coconut", std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(h.run("sell all"), (Rows{"success|sold 🌱 ×4 @1$ → +4$ (stock ×0)",
                                      "success|sold 🥕 ×3 @2$ → +6$ (stock ×0)",
-                                     "error|the balance cannot hold that much (have 10$)",
+                                     "error|refused: the balance cannot hold that much (have 10$)",
                                      "system|sold all crops · ×7 → +10$"}));
   EXPECT_EQ(h.ctx.state.credits, 10);
   EXPECT_EQ(stockCount(h.ctx.state, "coconut"), std::numeric_limits<std::int64_t>::max());

@@ -83,5 +83,42 @@ TEST(TtyOptions, NoUpdateCheckTurnsTheCheckOff) {
   EXPECT_NE(out.str().find("--no-update-check"), std::string::npos) << out.str();
 }
 
+TEST(TtyOptions, WrongLinesAreSaidAsGnuToolsSayThem) {
+  const struct {
+    std::vector<const char*> args;
+    std::string reason;
+  } cases[] = {
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"--seed", "x"}, "invalid seed 'x' (a whole number, 0 or more)"},
+      {{"--seed"}, "option '--seed' requires an argument"},
+      {{"--data-dir", ""}, "invalid data folder '' (a folder's path)"},
+      {{"stray"}, "extra operand 'stray'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "velmora-tty");
+    std::ostringstream out;
+    std::ostringstream err;
+    const TtyCommandLine line =
+        parseTtyCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+    EXPECT_FALSE(line.options) << c.reason;
+    EXPECT_EQ(line.exitStatus, 2) << c.reason;
+    EXPECT_EQ(err.str(),
+              "velmora-tty: " + c.reason + "\nTry 'velmora-tty --help' for more information.\n");
+  }
+}
+
+TEST(TtyOptions, HelpFitsEightyColumnsAndVersionNamesTheLicence) {
+  std::ostringstream help;
+  parse({"--help"}, help);
+  std::istringstream lines(help.str());
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  std::ostringstream version;
+  EXPECT_EQ(parse({"--version"}, version).exitStatus, 0);
+  EXPECT_EQ(version.str(), std::string("velmora-tty ") + VELMORA_VERSION +
+                               "\nCopyright (c) the Velmora developers\n"
+                               "MIT licence: <https://opensource.org/licenses/MIT>\n");
+}
+
 }  // namespace
 }  // namespace velmora::tty

@@ -428,7 +428,7 @@ TEST(TtyScreen, ASmallTerminalShowsTheSizeItNeedsWrapped) {
   TtyApp app(*game.controller, shift, GlyphSet::pictures);
   for (const Size size : {Size{79, 24}, Size{80, 23}}) {
     const Frame f = app.render(size.cols, size.rows);
-    EXPECT_TRUE(f.grid.text(0).starts_with("velmora-tty needs a terminal of 80 × 24"))
+    EXPECT_TRUE(f.grid.text(0).starts_with("velmora-tty needs a terminal of at least 80 × 24"))
         << f.grid.text(0);
     EXPECT_EQ(f.cursorX, -1);
     for (int y = 1; y < f.grid.rows(); ++y)

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "l10n/app_lang.h"
+#include "l10n/messages.h"
 #include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
@@ -29,9 +30,11 @@ class LateWindowChannel final : public WindowChannel {
 }  // namespace
 
 void nameApplication() {
-  QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+  // On X11 the application name is the window's class, which StartupWMClass names.
+  QCoreApplication::setApplicationName(QStringLiteral(VELMORA_APP_ID));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
 }
 
 std::string saveFolder(const AppOptions& options) {
@@ -44,7 +47,13 @@ std::optional<FolderLock> takeSaveFolder(const AppOptions& options, bool showBox
   if (!lock.refused()) return lock;
   const std::string line = lock.refusalText();
   if (showBox) {
-    QMessageBox::critical(nullptr, QStringLiteral("Velmora"), QString::fromStdString(line));
+    // The save is not read yet, so the box speaks the platform's language.
+    const std::string text =
+        lock.status() == FolderLock::Status::busy
+            ? GameMessages::of(langFromPlatformLanguage(resolveLanguage(processEnv)))
+                  .call("folder_busy_box", {{"folder", folder}})
+            : line;
+    QMessageBox::critical(nullptr, QStringLiteral("Velmora"), QString::fromStdString(text));
   }
   std::fprintf(stderr, "velmora: %s\n", line.c_str());
   return std::nullopt;

@@ -29,8 +29,8 @@ struct VelmoraApp {
 };
 
 // Names the program for the desktop; call it before the QApplication is built. The window's
-// class ("Velmora") and the desktop file name ("velmora", the Wayland app id) match the
-// installed velmora.desktop, so docks and launchers group the window under its entry.
+// class and the desktop file name (the Wayland app id) are both the application id, as is the
+// installed desktop entry's name, so docks and launchers group the window under its entry.
 void nameApplication();
 
 // The save folder of `options`: its data folder, else the per-user one.

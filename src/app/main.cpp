@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app.h"
@@ -55,10 +56,13 @@ int main(int argc, char** argv) {
   }
   const velmora::ui::LaunchOptions& launch = *commandLine.launch;
   if (launch.restore) {
-    // Lists or restores backups without a window: the game itself must not be running, so the
-    // folder's lock is held meanwhile.
-    const auto lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/false);
-    if (!lock) return kFolderInUse;
+    // Lists or restores backups without a window. A listing only reads, so it creates nothing;
+    // a restore needs the game closed, so the folder's lock is held meanwhile.
+    std::optional<velmora::FolderLock> lock;
+    if (launch.restoreNumber) {
+      lock = velmora::ui::takeSaveFolder(launch.app, /*showBox=*/false);
+      if (!lock) return kFolderInUse;
+    }
     const std::string folder =
         launch.app.dataDir.value_or(velmora::supportDir(velmora::processEnv));
     return velmora::restoreBackup(*velmora::realFileSystem(), folder + "/" + velmora::kSaveFileName,

@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
   if (!commandLine.options) return commandLine.exitStatus;
   const velmora::SimOptions& options = *commandLine.options;
   // A save folder serves one process at a time (a restore included); the memory store needs no
-  // lock.
+  // lock, and a backup listing only reads, creating nothing.
+  const bool listing = options.restore && !options.restoreNumber;
   std::optional<velmora::FolderLock> lock;
-  if (const auto& dir = options.dataDir) {
+  if (const auto& dir = options.dataDir; dir && !listing) {
     lock = velmora::FolderLock::take(*dir);
     if (lock->refused()) {
       std::cerr << "velmora-sim: " << lock->refusalText() << "\n";

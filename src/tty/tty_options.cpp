@@ -9,27 +9,26 @@
 #include <ostream>
 
 #include "util/numbers.h"
+#include "util/cli_reason.h"
+#include "util/usage.h"
 
 namespace velmora::tty {
 namespace {
 
-constexpr int kUsageError = 2;
-
 constexpr const char* kAbout =
-    "Velmora in a real terminal (at least 80 x 24): the garden, the panels, the log and the\n"
-    "prompt, with keyboard and mouse, over the same save file as the window.";
+    "Velmora in a terminal of at least 80 x 24: the garden, the panels, the log and\n"
+    "the prompt, with keyboard and mouse, over the same save file as the window.";
 
 constexpr const char* kFooter =
-    "Keys: F1-F5 or Alt+1..5 switch tabs, PgUp/PgDn scroll the log, Up/Down recall lines,\n"
-    "Tab completes, F10, Ctrl+C or Ctrl+D at an empty prompt quit after saving. A click does\n"
-    "what a click in the window does; a right click or Ctrl+click does what Shift+click does\n"
-    "(sell all); the pointer resting on a plot or a row shows its hint above the prompt.\n"
-    "Letters replace pictures on TERM=linux and in a locale that is not UTF-8 (there, letters\n"
-    "lose their accents too). See velmora-tty(6).";
-
-constexpr const char* kUsage =
-    "usage: velmora-tty [--data-dir DIR] [--ascii | --emoji] [--seed N] [--no-update-check]\n"
-    "                   [--help] [--version]";
+    "Keys: F1-F5 or Alt+1..5 switch tabs, PgUp/PgDn scroll the log, Up/Down recall\n"
+    "lines, Tab completes; F10, or Ctrl+C or Ctrl+D at an empty prompt, quit after\n"
+    "saving. A click does what a click in the window does; a right click or\n"
+    "Ctrl+click does what Shift+click does (sell all); the pointer resting on a plot\n"
+    "or a row shows its hint above the prompt. Letters replace pictures on TERM=linux\n"
+    "and in a locale that is not UTF-8 (there, letters lose their accents too).\n"
+    "Exit status: 0, 1 when the last changes could not be saved, 2 for a wrong\n"
+    "command line, a save folder in use or no terminal, 129 and 143 after a hang-up\n"
+    "or SIGTERM. See velmora-tty(6).";
 
 }  // namespace
 
@@ -38,12 +37,15 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
   TtyOptions options;
   CLI::App app(kAbout, "velmora-tty");
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.set_version_flag("--version", std::string("velmora-tty ") + VELMORA_VERSION,
-                       "Print the version and exit");
+  app.set_version_flag("--version", versionText("velmora-tty"), "Print the version and exit");
   app.footer(kFooter);
   app.add_option_function<std::string>(
-         "--data-dir", [&options](const std::string& dir) { options.dataDir = dir; },
-         "Keep the save file in DIR (default: the window's save folder)")
+         "--data-dir",
+         [&options](const std::string& dir) {
+           if (const auto problem = dataDirProblem(dir)) throw CLI::ValidationError(*problem);
+           options.dataDir = dir;
+         },
+         "Keep the save file in DIR (default: the window's\nsave folder)")
       ->type_name("DIR");
   CLI::Option* ascii = app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
   app.add_flag("--emoji", options.emoji,
@@ -54,21 +56,21 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
          [&options](const std::string& text) {
            const auto seed = parseWholeNumber(text);
            if (!seed || *seed < 0) {
-             throw CLI::ValidationError("--seed", "takes a whole number of at least 0");
+             throw CLI::ValidationError("invalid seed '" + text + "' (a whole number, 0 or more)");
            }
            options.seed = static_cast<std::uint64_t>(*seed);
          },
-         "Seed the random source with N, for a repeatable game (default: from the system)")
+         "Seed the random source with N, for a repeatable\ngame (default: from the system)")
       ->type_name("N");
   app.add_flag_callback(
       "--no-update-check", [&options] { options.updateCheck = false; },
-      "Do not ask the web site whether a newer version is out");
+      "Do not ask the web site whether a newer version\nis out");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {
     return {.exitStatus = app.exit(done, out, err)};
   } catch (const CLI::ParseError& wrong) {
-    err << "velmora-tty: " << wrong.what() << "\n" << kUsage << "\n";
+    err << usageErrorText("velmora-tty", cliErrorReason(wrong, app));
     return {.exitStatus = kUsageError};
   }
   return {.options = std::move(options)};

@@ -1233,8 +1233,10 @@ TEST(SaveFolder, ABusyFolderIsShownInAMessageBoxAndRefused) {
   });
   closer.start(10);
   EXPECT_FALSE(takeSaveFolder(options, /*showBox=*/true));
-  EXPECT_EQ(shown.toStdString(),
-            "the save folder " + dir.string() + " is in use by another Velmora; close it first");
+  // The box speaks the platform's language (English here), as a sentence.
+  EXPECT_EQ(shown.toStdString(), "The save folder " + dir.string() +
+                                     " is in use by another copy of Velmora. Close that copy "
+                                     "first, then start Velmora again.");
   std::filesystem::remove_all(dir);
 }
 

@@ -80,27 +80,48 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
   const CommandLine version = read({"-v"});
   EXPECT_FALSE(version.launch);
   EXPECT_EQ(version.exitStatus, 0);
-  EXPECT_EQ(version.message, QStringLiteral("velmora " VELMORA_VERSION "\n"));
+  EXPECT_EQ(version.message,
+            QStringLiteral("velmora " VELMORA_VERSION "\nCopyright (c) the Velmora developers\n"
+                           "MIT licence: <https://opensource.org/licenses/MIT>\n"));
+  for (const QString& line : help.message.split('\n')) {
+    EXPECT_LE(line.size(), 80) << line.toStdString();
+  }
 }
 
-TEST(CommandLine, WrongLinesNameTheProblemWithStatusTwo) {
+TEST(CommandLine, WrongLinesAreSaidAsGnuToolsSayThem) {
   const struct {
     QStringList args;
     const char* reason;
   } cases[] = {
-      {{"--frob"}, "'frob'"},
-      {{"--smoke", "--zoom"}, "'--zoom'"},
-      {{"--data-dir"}, "'--data-dir'"},
-      {{"stray"}, "'stray'"},
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"--bogus=3"}, "unrecognized option '--bogus'"},
+      {{"-q"}, "invalid option -- 'q'"},
+      {{"--smoke", "--zoom"}, "option '--zoom' requires an argument"},
+      {{"--data-dir"}, "option '--data-dir' requires an argument"},
+      {{"--smoke=1"}, "option '--smoke' doesn't allow an argument"},
+      {{"stray"}, "extra operand 'stray'"},
+      {{"--zoom", "300"}, "invalid zoom '300' (100, 125, 150 or 175)"},
+      {{"--zoom", "abc"}, "invalid zoom 'abc' (100, 125, 150 or 175)"},
+      {{"--zoom", "110"}, "invalid zoom '110' (100, 125, 150 or 175)"},
+      {{"--data-dir", ""}, "invalid data folder '' (a folder's path)"},
+      {{"--restore", "x"}, "invalid backup number 'x' (a whole number)"},
   };
   for (const auto& c : cases) {
     const CommandLine line = read(c.args);
-    const std::string first = c.args.constFirst().toStdString();
-    EXPECT_FALSE(line.launch) << first;
-    EXPECT_EQ(line.exitStatus, 2) << first;
-    EXPECT_TRUE(line.message.startsWith(QLatin1String("velmora: "))) << first;
-    EXPECT_TRUE(line.message.contains(QLatin1String(c.reason))) << line.message.toStdString();
-    EXPECT_TRUE(line.message.contains(QLatin1String("usage: velmora"))) << first;
+    const std::string args = c.args.join(' ').toStdString();
+    EXPECT_FALSE(line.launch) << args;
+    EXPECT_EQ(line.exitStatus, 2) << args;
+    EXPECT_EQ(line.message.toStdString(), std::string("velmora: ") + c.reason +
+                                              "\nTry 'velmora --help' for more information.\n")
+        << args;
+  }
+}
+
+TEST(CommandLine, ZoomTakesTheWindowsSteps) {
+  for (const char* zoom : {"100", "175", "150%"}) {
+    const CommandLine line = read({"--zoom", zoom});
+    ASSERT_TRUE(line.launch) << zoom;
+    EXPECT_EQ(line.launch->zoom, std::string(zoom).substr(0, 3)) << zoom;
   }
 }
 

@@ -34,7 +34,7 @@ cp "$save/velmora-state-v11.json" "$work/before.json"
   2>"$work/second.err"
 status=$?
 [ "$status" -eq 2 ] || fail "the second run exited with $status"
-printf 'velmora-sim: the save folder %s is in use by another Velmora; close it first\n' "$save" \
+printf 'velmora-sim: the save folder %s is in use by another copy of Velmora; close that one first\n' "$save" \
   >"$work/expected.err"
 cmp -s "$work/second.err" "$work/expected.err" || fail "unexpected error: $(cat "$work/second.err")"
 [ ! -s "$work/second.out" ] || fail "the second run printed: $(cat "$work/second.out")"

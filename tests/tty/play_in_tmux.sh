@@ -100,7 +100,7 @@ tmux -L "$socket" new-window -d -n second \
 for _ in $(seq 100); do [ -s "$work/second.status" ] && break; sleep 0.1; done
 second=$(cat "$work/second.status" 2>/dev/null || echo "none")
 [ "$second" = 2 ] || fail "a second velmora-tty on a folder in use exited $second"
-grep -q "velmora-tty: the save folder .* is in use by another Velmora" "$work/second.out" ||
+grep -q "velmora-tty: the save folder .* is in use by another copy of Velmora" "$work/second.out" ||
   fail "the second start did not say why: $(cat "$work/second.out")"
 
 tmux -L "$socket" resize-window -t game -x 80 -y 24

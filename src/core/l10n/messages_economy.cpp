@@ -11,7 +11,7 @@ constexpr MessageRow kEn[] = {
     {"level_up", "★ farmer level {level}! check the shop for new crops"},
     // Refusals of a gain the game cannot store (only an edited save gets this far).
     {"bag_full", "no room for more {emoji} (have ×{have})"},
-    {"credits_full", "the balance cannot hold that much (have {credits}$)"},
+    {"credits_full", "refused: the balance cannot hold that much (have {credits}$)"},
 };
 
 constexpr MessageRow kPl[] = {
@@ -20,7 +20,7 @@ constexpr MessageRow kPl[] = {
     {"weathercal_reli_3", "prawie zawsze się sprawdza"},
     {"level_up", "★ poziom farmera {level}! zajrzyj do sklepu po nowe plony"},
     {"bag_full", "nie zmieścisz więcej {emoji} (masz ×{have})"},
-    {"credits_full", "saldo tyle nie pomieści (masz {credits}$)"},
+    {"credits_full", "odmowa: saldo tyle nie pomieści (masz {credits}$)"},
 };
 
 }  // namespace

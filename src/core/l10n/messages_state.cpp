@@ -20,8 +20,8 @@ constexpr MessageRow kEn[] = {
      "the save could not be read and no backup could: a new game started · the old file is "
      "kept as {path}"},
     {"save_left_untouched",
-     "save left untouched: {path} — it can neither be used nor kept aside ({error}) · this "
-     "session runs from memory only"},
+     "save left untouched: {path} — it can neither be used nor kept aside ({error}) · "
+     "progress in this session will not be saved"},
     {"save_wiped", "save wiped — new field"},
     {"save_works_again", "saving works again: {path}"},
 };
@@ -43,8 +43,8 @@ constexpr MessageRow kPl[] = {
      "nie udało się odczytać zapisu ani żadnej kopii: zaczęła się nowa gra · stary plik "
      "zachowano jako {path}"},
     {"save_left_untouched",
-     "zapis pozostawiony bez zmian: {path} — nie da się go użyć ani odłożyć obok ({error}) · ta "
-     "sesja działa tylko w pamięci"},
+     "zapis pozostawiony bez zmian: {path} — nie da się go użyć ani odłożyć obok ({error}) · "
+     "postęp z tej sesji nie zostanie zapisany"},
     {"save_wiped", "zapis wymazany — nowe pole"},
     {"save_works_again", "zapis znów działa: {path}"},
 };

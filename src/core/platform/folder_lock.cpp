@@ -64,7 +64,8 @@ void FolderLock::release() {
 
 std::string FolderLock::refusalText() const {
   if (status_ == Status::busy) {
-    return "the save folder " + folder_ + " is in use by another Velmora; close it first";
+    return "the save folder " + folder_ +
+           " is in use by another copy of Velmora; close that one first";
   }
   return "the save folder " + folder_ + " cannot be locked (" + folder_ + "/" + kLockFileName +
          ": " + reason_ + "); not starting, so that no two copies write one save";

@@ -1,6 +1,7 @@
 #include "state/backups.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -87,6 +88,13 @@ int plotsPlanted(const GameState& state) {
                                         [](const auto& s) { return s.type == SlotType::plant; }));
 }
 
+// Which backup numbers there are, for a number that is none of them.
+std::string whichBackups(std::size_t count) {
+  if (count == 0) return "there are no backups";
+  if (count == 1) return "the only one is 1 (--restore alone lists it)";
+  return "they are 1 to " + std::to_string(count) + " (--restore alone lists them)";
+}
+
 void printListing(const std::vector<Backup>& backups, FileSystem& fs, const std::string& saveFile,
                   std::int64_t now, std::ostream& out) {
   if (backups.empty()) {
@@ -95,7 +103,7 @@ void printListing(const std::vector<Backup>& backups, FileSystem& fs, const std:
   }
   out << "backups of " << saveFile << " (newest first):\n";
   for (std::size_t i = 0; i < backups.size(); ++i) {
-    out << (i + 1) << "  " << utcTime(backups[i].savedAt) << "  ";
+    out << (i + 1) << "  " << localTime(backups[i].savedAt) << "  ";
     if (const auto game = readBackup(fs, backups[i].path, now)) {
       out << "level " << farmerLevel(game->state) << " · " << game->state.credits << " credits · "
           << plotsPlanted(game->state) << " plots planted\n";
@@ -189,7 +197,15 @@ std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, st
   return BackupGame{std::move(*root), std::move(*state)};
 }
 
-std::string utcTime(std::int64_t ms) {
+std::string localTime(std::int64_t ms) {
+  const auto seconds = static_cast<std::time_t>(floorDiv(ms, 1000));
+  std::tm local{};
+  char text[64];
+  if (::localtime_r(&seconds, &local) && local.tm_year < 9000 &&
+      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local) > 0) {
+    return text;
+  }
+  // Beyond what the C library converts: the date in UTC, worked out here.
   const std::int64_t minutes = floorDiv(ms, 60'000);
   const std::int64_t days = floorDiv(minutes, 1440);
   const auto minuteOfDay = static_cast<int>(minutes - days * 1440);
@@ -203,7 +219,7 @@ std::string utcTime(std::int64_t ms) {
 
 RestoreNumber readRestoreNumber(std::string_view text) {
   if (const std::optional<std::int64_t> number = parseWholeNumber(text)) return {number, {}};
-  return {std::nullopt, "--restore takes a backup number, not '" + std::string(text) + "'"};
+  return {std::nullopt, "invalid backup number '" + std::string(text) + "' (a whole number)"};
 }
 
 int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std::int64_t> number,
@@ -214,8 +230,8 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
     return 0;
   }
   if (*number < 1 || *number > static_cast<std::int64_t>(backups.size())) {
-    err << "restore: " << *number << " is not a backup (there are " << backups.size()
-        << "; --restore alone lists them)\n";
+    err << "restore: there is no backup " << *number << "; " << whichBackups(backups.size())
+        << "\n";
     return kUsageError;
   }
   const Backup& chosen = backups[static_cast<std::size_t>(*number - 1)];
@@ -246,8 +262,9 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
   }
   pruneBackups(fs, saveFile, kept,
                [&](const std::string& path) { return readBackup(fs, path, now).has_value(); });
-  out << "restored backup " << *number << " of " << utcTime(chosen.savedAt) << " as the save "
-      << saveFile << (hadSave ? "; the save it replaced is now backup 1" : "") << "\n";
+  out << "restored: the save " << saveFile << " now holds backup " << *number << " of "
+      << localTime(chosen.savedAt)
+      << (hadSave ? "; the game it held before is kept as the newest backup" : "") << "\n";
   return 0;
 }
 

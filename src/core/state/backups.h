@@ -66,8 +66,9 @@ struct BackupGame {
 // holds no game the save reader accepts.
 std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, std::int64_t now);
 
-// A time as "YYYY-MM-DD HH:MM UTC".
-std::string utcTime(std::int64_t ms);
+// A time in the local time zone, with the zone's name: "YYYY-MM-DD HH:MM CET" (TZ decides);
+// in UTC for a time the C library cannot convert.
+std::string localTime(std::int64_t ms);
 
 // The N of "--restore N", read the same way by every program: a whole decimal number, or the
 // line that says it is not one.
@@ -78,7 +79,8 @@ struct RestoreNumber {
 RestoreNumber readRestoreNumber(std::string_view text);
 
 // Without `number`: lists the backups of `saveFile` on `out` (newest first, numbered from 1,
-// with their times, level, credits and plots planted) and returns 0. With it: makes that
+// with their times, level, credits and plots planted) and returns 0; it only reads, so the
+// caller needs no folder lock for it. With it: makes that
 // backup the save, after keeping the current save as the newest backup, and returns 0; a
 // number that is not a backup, or a backup that cannot be read, is named on `err` and
 // changes nothing (status 2).

@@ -126,7 +126,7 @@ void GameController::writeStartupLines() {
   }
   if (const std::optional<Backup> backup = store_->loadedBackup()) {
     ctx.log.log(
-        msg("save_from_backup", {{"time", utcTime(backup->savedAt)}, {"path", backup->path}}),
+        msg("save_from_backup", {{"time", localTime(backup->savedAt)}, {"path", backup->path}}),
         LogStyle::error);
   } else if (const std::optional<std::string> aside = store_->keptAside()) {
     ctx.log.log(msg("save_kept_aside", {{"path", *aside}}), LogStyle::error);

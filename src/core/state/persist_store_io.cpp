@@ -15,9 +15,11 @@ std::optional<std::string> processEnv(const std::string& name) {
 }
 
 std::string supportDir(const EnvLookup& env) {
-  for (const char* name : {"APPDATA", "LOCALAPPDATA", "XDG_DATA_HOME"}) {
+  for (const char* name : {"APPDATA", "LOCALAPPDATA"}) {
     if (auto base = env(name)) return *base + "/Velmora";
   }
+  // The XDG rules: a relative XDG_DATA_HOME is invalid and ignored.
+  if (auto base = env("XDG_DATA_HOME"); base && base->front() == '/') return *base + "/Velmora";
   if (auto home = env("HOME")) return *home + "/.local/share/Velmora";
   std::error_code error;
   std::string temp = std::filesystem::temp_directory_path(error).string();

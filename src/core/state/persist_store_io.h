@@ -18,8 +18,9 @@ using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
 // The process environment.
 std::optional<std::string> processEnv(const std::string& name);
 
-// The save folder: $APPDATA/Velmora, else $LOCALAPPDATA/Velmora, else $XDG_DATA_HOME/Velmora,
-// else $HOME/.local/share/Velmora, else the temporary folder's Velmora.
+// The save folder: $APPDATA/Velmora, else $LOCALAPPDATA/Velmora, else $XDG_DATA_HOME/Velmora
+// when it is an absolute path, else $HOME/.local/share/Velmora, else the temporary folder's
+// Velmora.
 std::string supportDir(const EnvLookup& env);
 
 // A file store in `folder` (created when missing), or a memory store when that fails.
