@@ -12,11 +12,15 @@
 namespace velmora::tty {
 namespace {
 
-TtyCommandLine parse(std::vector<const char*> args) {
+TtyCommandLine parse(std::vector<const char*> args, std::ostream& out) {
   args.insert(args.begin(), "velmora-tty");
-  std::ostringstream out;
   std::ostringstream err;
   return parseTtyCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+}
+
+TtyCommandLine parse(std::vector<const char*> args) {
+  std::ostringstream out;
+  return parse(std::move(args), out);
 }
 
 TEST(TtyOptions, AsciiAndEmojiAreFlagsThatExcludeEachOther) {

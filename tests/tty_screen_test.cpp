@@ -445,7 +445,7 @@ TEST(TtyScreen, ASmallTerminalShowsTheSizeItNeedsWrapped) {
     ++used;
     joined += (joined.empty() ? "" : " ") + row.substr(0, end + 1);
   }
-  EXPECT_EQ(joined, "velmora-tty needs a terminal of 80 × 24; this one is 40 × 10");
+  EXPECT_EQ(joined, "velmora-tty needs a terminal of at least 80 × 24; this one is 40 × 10");
   EXPECT_EQ(used, 2);
 }
 

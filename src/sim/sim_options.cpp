@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr const char* kAbout =
-    "Velmora's headless harness: boots the game with no window, reads script lines from\n"
-    "standard input and prints every log line as STYLE<TAB>TEXT.";
+    "Velmora's headless harness: boots the game with no window, reads script lines\n"
+    "from standard input and prints every log line as STYLE<TAB>TEXT.";
 
 constexpr const char* kFooter =
     "Lines starting with @ are directives: @advance MS, @tick [N], @click N,\n"

@@ -49,7 +49,7 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
       ->type_name("DIR");
   CLI::Option* ascii = app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
   app.add_flag("--emoji", options.emoji,
-               "Draw emoji even where letters would be chosen (TERM=linux, a locale without UTF-8)")
+               "Draw emoji even where letters would be chosen\n(TERM=linux, a locale without UTF-8)")
       ->excludes(ascii);
   app.add_option_function<std::string>(
          "--seed",

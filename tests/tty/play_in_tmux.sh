@@ -323,7 +323,7 @@ quit_with F10
 start_game xterm-256color 40 10 --seed 2
 wait_for "velmora-tty needs a terminal"
 [ "$(screen | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//')" = \
-  "velmora-tty needs a terminal of 80 × 24; this one is 40 × 10" ] ||
+  "velmora-tty needs a terminal of at least 80 × 24; this one is 40 × 10" ] ||
   fail "the too-small message is cut: $(screen)"
 keep size-40x10
 quit_with F10
