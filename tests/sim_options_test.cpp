@@ -69,7 +69,7 @@ TEST(SimOptions, HelpAndVersionPrintAndEndTheRun) {
   EXPECT_FALSE(version.result.options);
   EXPECT_EQ(version.result.exitStatus, 0);
   EXPECT_EQ(version.out, std::string("velmora-sim ") + VELMORA_VERSION +
-                             "\nCopyright (c) the Velmora developers\n"
+                             "\nCopyright (c) 2026 the Velmora developers\n"
                              "MIT licence: <https://opensource.org/licenses/MIT>\n");
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;

@@ -120,7 +120,7 @@ TEST(TtyOptions, HelpFitsEightyColumnsAndVersionNamesTheLicence) {
   std::ostringstream version;
   EXPECT_EQ(parse({"--version"}, version).exitStatus, 0);
   EXPECT_EQ(version.str(), std::string("velmora-tty ") + VELMORA_VERSION +
-                               "\nCopyright (c) the Velmora developers\n"
+                               "\nCopyright (c) 2026 the Velmora developers\n"
                                "MIT licence: <https://opensource.org/licenses/MIT>\n");
 }
 

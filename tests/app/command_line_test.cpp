@@ -81,7 +81,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
   EXPECT_FALSE(version.launch);
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.message,
-            QStringLiteral("velmora " VELMORA_VERSION "\nCopyright (c) the Velmora developers\n"
+            QStringLiteral("velmora " VELMORA_VERSION "\nCopyright (c) 2026 the Velmora developers\n"
                            "MIT licence: <https://opensource.org/licenses/MIT>\n"));
   for (const QString& line : help.message.split('\n')) {
     EXPECT_LE(line.size(), 80) << line.toStdString();

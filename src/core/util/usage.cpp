@@ -19,7 +19,7 @@ std::string unknownArgumentReason(std::string_view argument) {
 
 std::string versionText(std::string_view program) {
   return std::string(program) + " " VELMORA_VERSION
-                                "\nCopyright (c) the Velmora developers\n"
+                                "\nCopyright (c) 2026 the Velmora developers\n"
                                 "MIT licence: <https://opensource.org/licenses/MIT>";
 }
 
