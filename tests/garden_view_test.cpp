@@ -4,6 +4,7 @@
 
 #include "game/grow.h"
 #include "game/soil.h"
+#include "l10n/l10n.h"
 #include "state/game_controller.h"
 #include "state/memory_persist_store.h"
 #include "state/taps.h"
@@ -204,6 +205,46 @@ TEST(PlotTip, PlantsByPestsAndProgress) {
   EXPECT_EQ(over.back(), "water 0/4");
   EXPECT_EQ(plotTip(state, 5, kNow, std::nullopt), "slot 6\nunknown plant");
   EXPECT_EQ(plotTip(state, 99, kNow, std::nullopt), "");
+}
+
+// What a screen reader says for a plot: its number, then what its cell shows, in each language.
+TEST(PlotSpokenName, NumberThenWhatTheCellShows) {
+  GameState state = plainGame(kNow);
+  state.slots[0] = obstacle("stump");
+  state.slots[1] = obstacle("beehive");
+  state.slots[3] = planted("carrot", kNow - 40'000);
+  state.slots[4] = planted("carrot", kNow - 10 * kMinute);
+  state.slots[5] = planted("carrot", kNow);
+  state.slots[5].pest = true;
+  state.slots[6] = planted("carrot", kNow);
+  state.slots[6].pest = true;
+  state.slots[6].shooUntil = kNow + 5 * kMinute;
+  struct Case {
+    int index;
+    std::string en;
+    std::string pl;
+  };
+  const Case cases[] = {
+      {0, "1 · Tree Stump · dig 48$", "1 · Pniak · kopanie 48$"},
+      {1, "2 · Hive · blast only", "2 · Ul · tylko wysadzić"},
+      {2, "3 · empty · Loam · Fresh", "3 · puste · Ziemia ogrodowa · Świeża"},
+      {3, "4 · Carrot · 40 % · 1m left", "4 · Marchew · 40 % · zostało 1m"},
+      {4, "5 · Carrot · ready", "5 · Marchew · gotowe"},
+      // Pests slow a plant down: its time left is the longer one the rules give it.
+      {5, "6 · Carrot · 0 % · 3m left · pests", "6 · Marchew · 0 % · zostało 3m · szkodniki"},
+      {6, "7 · Carrot · 0 % · 3m left · pests · shooing, 5m left",
+       "7 · Marchew · 0 % · zostało 3m · szkodniki · przepędzanie, zostało 5m"},
+  };
+  for (AppLang lang : {AppLang::en, AppLang::pl}) {
+    L10n::setLangSilently(lang);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.index);
+      EXPECT_EQ(plotSpokenName(state, c.index, kNow), lang == AppLang::en ? c.en : c.pl);
+    }
+  }
+  L10n::setLangSilently(AppLang::en);
+  EXPECT_EQ(plotSpokenName(state, 24, kNow), "");
+  EXPECT_EQ(plotSpokenName(state, -1, kNow), "");
 }
 
 TEST(GardenCells, SignMetaBarAndLookByPlotKind) {

@@ -79,6 +79,31 @@ TEST(ShopPanels, SellRowsSellOneOrAllWithShift) {
   }
 }
 
+// A key or a screen reader names the variant it runs: the keyboard's Shift is not read then, so
+// a plain press with Shift held sells one, and the Shift variant (named for the reader) sells all.
+TEST(ShopPanels, TheNamedVariantRunsWhateverTheKeyboardHolds) {
+  Booted b;
+  GameState& state = b.controller->state();
+  state.inventory.stock = Bag{};
+  state.inventory.stock.set("carrot", 5);
+  const Tap tap = rowTitled(buildShopPanel(state, ShopMode::sell), "Carrot").tap;
+  EXPECT_EQ(tap.shiftLabel, "sell all");
+  b.shift = true;
+  runTap(*b.controller, tap, TapVariant::plain);
+  EXPECT_EQ(state.inventory.stock.get("carrot"), 4);
+  b.shift = false;
+  runTap(*b.controller, tap, TapVariant::shift);
+  EXPECT_EQ(state.inventory.stock.get("carrot"), 0);
+  // A tap without a Shift variant runs its one action either way, and has no label.
+  const Tap buy = rowTitled(buildShopPanel(state, ShopMode::buy), "Carrot").tap;
+  EXPECT_TRUE(buy.shiftLabel.empty());
+  const auto& lines = b.controller->context().log.lines();
+  const std::size_t before = lines.size();
+  runTap(*b.controller, buy, TapVariant::shift);
+  ASSERT_GT(lines.size(), before);
+  EXPECT_EQ(lines[before].text, "$ shop buy carrot");
+}
+
 TEST(ShopPanels, EmptySellListsAndTheScrapWarningFirst) {
   GameState state = plainGame(kNow);
   EXPECT_EQ(notes(buildShopPanel(state, ShopMode::sell)),

@@ -12,6 +12,7 @@
 #include "platform/qt_services.h"
 #include "state/bind_persistence.h"
 #include "state/persist_store_io.h"
+#include "ui/access/access.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/window_place.h"
 
@@ -82,6 +83,7 @@ std::unique_ptr<VelmoraApp> createApp(const AppOptions& options) {
   };
   // Start-up window calls (size, topmost flag) are replayed once the window exists.
   app->controller = GameController::boot(std::move(deps));
+  access::installFactory();
   app->shell = std::make_unique<AppShell>(*app->controller);
   GameController* controller = app->controller.get();
   AppShell* shell = app->shell.get();

@@ -196,6 +196,8 @@ constexpr HelpRow kClicks[] = {
     {"growing → water · ready ✓ → harvest · 🐛 → spray (or shoo if no 🧪) · rock → dig×2", LogStyle::dim},
     {"hive on a plot → blast×2 (hive is lost)", LogStyle::dim},
     {"drag titlebar · zoom 125|150|175 · Ctrl+Shift+E / G", LogStyle::dim},
+    {"keys: F6 prompt ⇄ garden or panel · arrows move · Enter click · Shift+Enter shift+click", LogStyle::dim},
+    {"      Esc back to the prompt · Ctrl+1…5 tabs · Ctrl+PgUp / PgDn sub-tabs", LogStyle::dim},
 };
 
 constexpr HelpRow kCmds[] = {

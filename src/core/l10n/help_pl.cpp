@@ -196,6 +196,8 @@ constexpr HelpRow kClicks[] = {
     {"rośnie → water · gotowe ✓ → harvest · 🐛 → spray (albo shoo bez 🧪) · kamień → dig×2", LogStyle::dim},
     {"ul na poletku → blast×2 (ul ginie)", LogStyle::dim},
     {"przeciągaj pasek tytułu · zoom 125|150|175 · Ctrl+Shift+E / G", LogStyle::dim},
+    {"klawisze: F6 prompt ⇄ ogród lub panel · strzałki · Enter klik · Shift+Enter shift+klik", LogStyle::dim},
+    {"          Esc wraca do promptu · Ctrl+1…5 zakładki · Ctrl+PgUp / PgDn podzakładki", LogStyle::dim},
 };
 
 constexpr HelpRow kCmds[] = {

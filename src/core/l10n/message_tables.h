@@ -34,6 +34,7 @@ MessageTable uiMessages();
 MessageTable gardenViewMessages();
 MessageTable panelMessages();
 MessageTable recapMessages();
+MessageTable accessMessages();
 
 // All tables, in subsystem order.
 const std::vector<MessageTable>& allMessageTables();

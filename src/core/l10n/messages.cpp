@@ -21,7 +21,7 @@ const std::vector<MessageTable>& allMessageTables() {
       shellMessages(),   economyMessages(), worldMessages(),   stateMessages(),
       questMessages(),   gardenMessages(),  tradeMessages(),   kitchenMessages(),
       weatherMessages(), helpMessages(),    appMessages(),     uiMessages(),
-      gardenViewMessages(), panelMessages(), recapMessages(),
+      gardenViewMessages(), panelMessages(), recapMessages(), accessMessages(),
   };
   return tables;
 }

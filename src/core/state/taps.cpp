@@ -40,6 +40,10 @@ void runSteps(GameController& controller, const std::vector<TapStep>& steps) {
 }  // namespace
 
 void runTap(GameController& controller, const Tap& tap) {
+  runTap(controller, tap, controller.panelShiftHeld() ? TapVariant::shift : TapVariant::plain);
+}
+
+void runTap(GameController& controller, const Tap& tap, TapVariant variant) {
   switch (tap.kind) {
     case TapKind::none:
       return;
@@ -53,8 +57,8 @@ void runTap(GameController& controller, const Tap& tap) {
       controller.runCommand(tap.id, true);
       return;
     case TapKind::steps:
-      runSteps(controller,
-               !tap.shiftSteps.empty() && controller.panelShiftHeld() ? tap.shiftSteps : tap.steps);
+      runSteps(controller, !tap.shiftSteps.empty() && variant == TapVariant::shift ? tap.shiftSteps
+                                                                                  : tap.steps);
       return;
   }
 }

@@ -13,4 +13,11 @@ class GameController;
 // The controller notifies once per setter called.
 void runTap(GameController& controller, const Tap& tap);
 
+// Which variant of a tap to run whatever the keyboard holds: a key (Enter, Shift+Enter) or a
+// screen reader's action names it, so it must not depend on the modifiers held at that moment.
+enum class TapVariant { plain, shift };
+
+// Runs `tap` as runTap does, its Shift steps exactly when `variant` is shift (and it has them).
+void runTap(GameController& controller, const Tap& tap, TapVariant variant);
+
 }  // namespace velmora

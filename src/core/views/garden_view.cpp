@@ -315,6 +315,43 @@ std::string stockTip(const GameState& state, const std::string& id) {
   return entry ? railTip(*entry) : std::string();
 }
 
+std::string plotSpokenName(const GameState& state, int index, std::int64_t now) {
+  if (index < 0 || index >= static_cast<int>(state.slots.size())) return {};
+  const PlotSlot& plot = state.slots[index];
+  std::string name = std::to_string(index + 1);
+  const auto add = [&name](const std::string& part) { name += " · " + part; };
+  if (plot.type == SlotType::obstacle) {
+    const ObstacleDef& obstacle = *getObstacle(plot);
+    add(obstacleName(obstacle.id));
+    add(isHiveObstacle(plot) ? msg("spoken_plot_blast_only")
+                             : msg("spoken_plot_dig", {{"cost", obstacle.cost}}));
+    return name;
+  }
+  if (plot.type == SlotType::empty) {
+    add(msg("spoken_plot_empty"));
+    add(soilName(getSoil(plot).id));
+    add(moodName(getMood(plot).id));
+    return name;
+  }
+  const PlantDef* plant = findPlant(plot.plantId.value_or(""));
+  add(plant ? plantName(plant->id) : msg("plot_unknown_plant"));
+  const double progress = slotProgress(state, index, now);
+  if (progress >= 1.0) {
+    add(msg("spoken_plot_ready"));
+  } else {
+    add(msg("spoken_plot_growing", {{"pct", static_cast<std::int64_t>(std::floor(progress * 100))},
+                                    {"left", formatDur(timeLeftMs(state, index, now))}}));
+  }
+  const PestLook pests = pestLook(plot, now);
+  if (pests.shooing) {
+    add(msg("spoken_plot_shooing",
+            {{"left", formatDur(static_cast<double>(timeDiff(*plot.shooUntil, now)))}}));
+  } else if (pests.shown) {
+    add(msg("spoken_plot_pests"));
+  }
+  return name;
+}
+
 GardenView buildGardenView(const GameState& state, const std::optional<std::string>& selectedSeed,
                            std::int64_t now, Tooltips tips) {
   GardenView view;

@@ -87,6 +87,11 @@ std::string plotTip(const GameState& state, int index, std::int64_t now,
                     const std::optional<std::string>& selectedSeed);
 std::string stockTip(const GameState& state, const std::string& id);
 
+// What a screen reader says for plot `index` at `now`: its number and what the cell shows, in
+// the current language, e.g. "5 · Carrot · 45 % · 2m10s left · pests". Empty for an index out
+// of range. Built on demand, like the tooltips, so the view pays nothing for it.
+std::string plotSpokenName(const GameState& state, int index, std::int64_t now);
+
 // Whether the view carries its tooltips. Building them is most of the view's cost, so a front
 // end that shows one tooltip at a time builds the view each second without them and asks
 // plotTip or stockTip for the one under the pointer.

@@ -51,7 +51,7 @@ void addPlants(std::vector<PanelItem>& items, const GameState& state) {
         .tap =
             stepsTap({LogStep{msg("ui_ready_to_plant", {{"emoji", plant.emoji}, {"name", name}})},
                       SelectSeedStep{std::string(id)}, View::garden},
-                     {ShopMode::sell, View::shop}),
+                     {ShopMode::sell, View::shop}, msg("ui_shift_sell_desk")),
         .tip = msg("plant_blurb", {{"buy", plant.buy}, {"sell", plant.sell}}) + "\n" +
                msg("ui_inv_plant_tip"),
     });
@@ -80,7 +80,7 @@ void addTools(std::vector<PanelItem>& items, const GameState& state) {
         .tap = hive ? stepsTap({LogStep{msg("ui_ready_to_place_hive",
                                             {{"emoji", item.emoji}, {"name", name}})},
                                 SelectSeedStep{std::string(id)}, View::garden},
-                               sellDesk)
+                               sellDesk, msg("ui_shift_scrap"))
                     : stepsTap(sellDesk),
         .tip = itemBlurb(id) + "\n" + msg(hive ? "ui_inv_hive_tip" : "ui_inv_tool_tip"),
     });

@@ -18,8 +18,8 @@ Tap commandTap(std::string line) { return {TapKind::command, 0, std::move(line),
 
 PanelItem panelSection(std::string_view title) { return PanelSection{toUpperUtf8(title)}; }
 
-Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps) {
-  return {TapKind::steps, 0, {}, std::move(steps), std::move(shiftSteps)};
+Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps, std::string shiftLabel) {
+  return {TapKind::steps, 0, {}, std::move(steps), std::move(shiftSteps), std::move(shiftLabel)};
 }
 
 }  // namespace velmora

@@ -143,7 +143,9 @@ PanelItem panelSubtabBar(const std::vector<std::pair<std::string, TapStep>>& tab
 // A tap that runs the command line `line` with echo.
 Tap commandTap(std::string line);
 
-// A tap that runs `steps`, or `shiftSteps` on a Shift+click when they are given.
-Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps = {});
+// A tap that runs `steps`, or `shiftSteps` on a Shift+click when they are given; `shiftLabel`
+// says in words what the Shift+click does.
+Tap stepsTap(std::vector<TapStep> steps, std::vector<TapStep> shiftSteps = {},
+             std::string shiftLabel = {});
 
 }  // namespace velmora

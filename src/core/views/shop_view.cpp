@@ -21,7 +21,8 @@ Tap warningTap(std::string text) { return stepsTap({LogStep{std::move(text), Log
 // A plain click sells one; a Shift+click sells all.
 Tap sellTap(std::string_view id) {
   const std::string base = "sell " + std::string(id);
-  return stepsTap({CommandStep{base + " 1"}}, {CommandStep{base + " all"}});
+  return stepsTap({CommandStep{base + " 1"}}, {CommandStep{base + " all"}},
+                  msg("ui_shift_sell_all"));
 }
 
 // A row locked by the farmer's level: "🔒 lvN", "—", the unlock tip and the warning on click.

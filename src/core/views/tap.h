@@ -45,6 +45,9 @@ struct Tap {
   std::string id;
   std::vector<TapStep> steps;
   std::vector<TapStep> shiftSteps;
+  // What the Shift variant does, in a few words of the current language (a screen reader offers
+  // it as the element's second action); empty when there is no Shift variant.
+  std::string shiftLabel;
   bool operator==(const Tap&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/shell/app_shell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include "l10n/l10n.h"
 #include "l10n/messages.h"
 #include "state/game_controller.h"
+#include "ui/access/access.h"
 #include "ui/shell/window_place.h"
 #include "ui/terminal/command_field.h"
 #include "ui/terminal/terminal_pane.h"
@@ -61,6 +63,27 @@ AppShell::AppShell(GameController& controller)
   auto* toggle = new QShortcut(QKeySequence("Ctrl+Shift+E"), this);
   toggle->setContext(Qt::ApplicationShortcut);
   connect(toggle, &QShortcut::activated, this, [this] { controller_.toggleExpanded(); });
+  // The keys of everything a click does on the frame: Ctrl+1…5 pick a tab, Ctrl+PgUp/PgDn the
+  // sub-tab before or after, F6 moves between the prompt and the pane (Tab stays the prompt's,
+  // for completing). They act only while expanded: collapsed, none has anything to act on.
+  const auto key = [this](const QKeySequence& keys, auto action) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, action] {
+      if (controller_.expanded()) action();
+    });
+  };
+  for (int i = 0; i < static_cast<int>(kViews.size()); ++i) {
+    key(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)),
+        [this, i] { controller_.setView(kViews[static_cast<std::size_t>(i)]); });
+  }
+  for (const auto& [keys, delta] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1}}) {
+    key(keys, [this, delta] {
+      if (PanelWidget* panel = panelWidget(controller_.ui().view)) panel->stepSubtab(delta);
+    });
+  }
+  key(QKeySequence(Qt::Key_F6), [this] { cycleFocus(); });
   controller.addListener([this] { refresh(); });
   refresh();
 }
@@ -101,9 +124,27 @@ void AppShell::applyZoom() {
   for (const auto& [view, panel] : panels_) panel->update();
 }
 
+QWidget* AppShell::playWidget() const {
+  if (controller_.ui().view == View::garden) return garden_;
+  return panelWidget(controller_.ui().view);
+}
+
+void AppShell::cycleFocus() {
+  QWidget* pane = playWidget();
+  if (field_->hasFocus() && pane && pane->isVisible()) {
+    pane->setFocus(Qt::TabFocusReason);
+  } else {
+    field_->setFocus(Qt::TabFocusReason);
+  }
+}
+
 void AppShell::refresh() {
   applyZoom();
   const bool expanded = controller_.expanded();
+  // A pane that had the keyboard hands it to the pane shown next (a row that opens another tab),
+  // not to the prompt.
+  QWidget* focused = QApplication::focusWidget();
+  const bool paneFocused = focused && focused != field_ && isAncestorOf(focused);
   field_->setVisible(expanded);
   field_->setReadOnly(!expanded);
   terminal_->setVisible(expanded);
@@ -121,9 +162,13 @@ void AppShell::refresh() {
     field_->setFocus(Qt::OtherFocusReason);
   } else if (expanded) {
     terminal_->sync();
+    if (paneFocused && playWidget() != focused) playWidget()->setFocus(Qt::OtherFocusReason);
   }
   wasExpanded_ = expanded;
   field_->setPlaceholderText(msgText("ui_hint_desktop"));
+  if (const QString name = msgText("a11y_prompt"); field_->accessibleName() != name) {
+    field_->setAccessibleName(name);  // the hint is its description
+  }
   std::vector<StyledSpan> chips = controller_.statusChipSpans();
   if (frameKey() != frameKey_) {
     update();
@@ -131,6 +176,7 @@ void AppShell::refresh() {
     update(chipsArea());
   }
   chips_ = std::move(chips);
+  access::widgetChanged(this);
 }
 
 int AppShell::titleHeight() const { return px(controller_.expanded() ? 40 : 46); }

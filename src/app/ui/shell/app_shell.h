@@ -57,6 +57,15 @@ class AppShell final : public QWidget {
   QRect terminalRect() const;
   QRect chipsRect() const { return chipsArea(); }
 
+  GameController& controller() const { return controller_; }
+  // The status chips as painted.
+  const std::vector<StyledSpan>& chips() const { return chips_; }
+  // The garden or the panel of the view shown.
+  QWidget* playWidget() const;
+  // Moves the keyboard focus between the prompt and the play pane (F6): from the prompt into the
+  // pane shown, from anywhere else back to the prompt.
+  void cycleFocus();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

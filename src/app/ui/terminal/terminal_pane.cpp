@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/access/access.h"
 #include "ui/terminal/text_wrap.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/theme/text_stamp.h"
@@ -129,6 +130,7 @@ void TerminalPane::sync() {
   seenRevision_ = log_.revision();
   if (stickToBottom_) jumpToBottom();
   if (changed) viewport()->update();
+  access::widgetChanged(this);
 }
 
 void TerminalPane::restore() {
@@ -144,6 +146,14 @@ void TerminalPane::restore() {
     restoring_ = false;
   }
   viewport()->update();
+  access::widgetChanged(this);
+}
+
+void TerminalPane::openLink() {
+  const auto& lines = log_.lines();
+  if (std::any_of(lines.begin(), lines.end(), [](const LogLine& line) { return line.link; })) {
+    Q_EMIT linkClicked();
+  }
 }
 
 void TerminalPane::scrollContentsBy(int, int) {

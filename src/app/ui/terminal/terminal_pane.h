@@ -28,6 +28,9 @@ class TerminalPane final : public QAbstractScrollArea {
   // Restores the saved position (after the pane is shown again).
   void restore();
   bool nearBottom() const;
+  const TerminalLog& log() const { return log_; }
+  // Does what a click on a linked line does (the log's links all lead to the same place).
+  void openLink();
 
   // A row as painted now: the log line it belongs to, its text and its box in viewport pixels.
   struct PaintedRow {

@@ -1,5 +1,6 @@
 #include "ui/views/garden_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +10,9 @@
 #include "state/game_controller.h"
 #include "state/taps.h"
 #include "ui/theme/stealth_theme.h"
+#include "ui/access/access.h"
 #include "ui/theme/text_stamp.h"
+#include "views/spoken.h"
 
 namespace velmora::ui {
 namespace {
@@ -50,6 +53,12 @@ void GardenWidget::refresh() {
   model_ = std::move(next);
   // A shown tooltip follows the game even while its plot looks the same.
   if (hovered_) tip_.retext(tipOf(*hovered_));
+  if (!validHit(mark_)) {
+    updateRing();
+    mark_ = Hit{false, 0};
+    updateRing();
+  }
+  access::widgetChanged(this);
 }
 
 void GardenWidget::repaintChanges(const GardenView& next) {
@@ -93,6 +102,8 @@ QRect GardenWidget::cellRect(int index) const {
   return {grid.x() + px(col * step), grid.y() + px(row * step), px(kCell), px(kCell)};
 }
 
+QRect GardenWidget::railRect() const { return {0, 0, px(kRailWidth), height()}; }
+
 QRect GardenWidget::railEntryRect(int index) const {
   const int top = headerHeight() - railScroll_;
   return {0, top + px(index * (kButtonHeight + kButtonGap)), px(kRailWidth), px(kButtonHeight)};
@@ -120,6 +131,29 @@ QString GardenWidget::tipOf(const Hit& hit) const {
                     controller_.ui().selectedSeed));
 }
 
+QString GardenWidget::spokenNameOf(const Hit& hit) const {
+  if (!validHit(hit)) return {};
+  if (hit.rail) return qs(spokenName(model_.rail.entries[hit.index]));
+  return qs(plotSpokenName(controller_.state(), hit.index, controller_.context().clock()));
+}
+
+bool GardenWidget::validHit(const Hit& hit) const {
+  const std::size_t count = hit.rail ? model_.rail.entries.size() : model_.cells.size();
+  return hit.index >= 0 && static_cast<std::size_t>(hit.index) < count;
+}
+
+QRect GardenWidget::hitRect(const Hit& hit) const {
+  return hit.rail ? railEntryRect(hit.index) : cellRect(hit.index);
+}
+
+void GardenWidget::press(const Hit& hit, TapVariant variant) {
+  if (!validHit(hit)) return;
+  tip_.dismiss();
+  hovered_.reset();
+  const Tap tap = hit.rail ? model_.rail.entries[hit.index].tap : model_.cells[hit.index].tap;
+  runTap(controller_, tap, variant);
+}
+
 void GardenWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const std::optional<Hit> hit = hitAt(event->position().toPoint());
@@ -128,6 +162,134 @@ void GardenWidget::mousePressEvent(QMouseEvent* event) {
   hovered_.reset();
   const Tap tap = hit->rail ? model_.rail.entries[hit->index].tap : model_.cells[hit->index].tap;
   runTap(controller_, tap);
+}
+
+std::optional<GardenWidget::Hit> GardenWidget::focusMark() const {
+  if (!validHit(mark_)) return std::nullopt;
+  return mark_;
+}
+
+void GardenWidget::setFocusMark(const Hit& hit) {
+  if (!validHit(hit) || hit == mark_) return;
+  updateRing();
+  mark_ = hit;
+  if (hit.rail) {
+    // Scrolls the stock list just enough to show the marked entry whole.
+    const QRect box = railEntryRect(hit.index);
+    const int top = headerHeight();
+    if (box.top() < top) railScroll_ -= top - box.top();
+    if (box.bottom() > height()) railScroll_ += box.bottom() - height() + 1;
+    railScroll_ = std::max(0, railScroll_);
+    update(railRect());
+  }
+  updateRing();
+  if (hasFocus()) access::focusMoved(this);
+}
+
+void GardenWidget::updateRing() {
+  if (!validHit(mark_)) return;
+  const int reach = px(8);
+  update(hitRect(mark_).adjusted(-reach, -reach, reach, reach));
+}
+
+// Arrows walk the grid and, left of its first column, the stock list; Tab and Backtab walk the
+// stock list and then the plots in reading order.
+GardenWidget::Hit GardenWidget::stepFrom(const Hit& from, int key) const {
+  const int entries = static_cast<int>(model_.rail.entries.size());
+  const int cells = static_cast<int>(model_.cells.size());
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    int at = from.rail ? from.index : entries + from.index;
+    at = std::clamp(at + (key == Qt::Key_Tab ? 1 : -1), 0, entries + cells - 1);
+    return at < entries ? Hit{true, at} : Hit{false, at - entries};
+  }
+  if (from.rail) {
+    switch (key) {
+      case Qt::Key_Up:
+        return {true, std::max(0, from.index - 1)};
+      case Qt::Key_Down:
+        return {true, std::min(entries - 1, from.index + 1)};
+      case Qt::Key_Right:
+        return cells > 0 ? Hit{false, std::min(from.index, model_.rows - 1) * kGridColumns}
+                         : from;
+      default:
+        return from;
+    }
+  }
+  const int col = from.index % kGridColumns;
+  const int row = from.index / kGridColumns;
+  switch (key) {
+    case Qt::Key_Left:
+      if (col > 0) return {false, from.index - 1};
+      return entries > 0 ? Hit{true, std::min(row, entries - 1)} : from;
+    case Qt::Key_Right:
+      return col + 1 < kGridColumns && from.index + 1 < cells ? Hit{false, from.index + 1} : from;
+    case Qt::Key_Up:
+      return row > 0 ? Hit{false, from.index - kGridColumns} : from;
+    case Qt::Key_Down:
+      return from.index + kGridColumns < cells ? Hit{false, from.index + kGridColumns} : from;
+    default:
+      return from;
+  }
+}
+
+bool GardenWidget::event(QEvent* event) {
+  // Tab and Backtab move the mark here instead of moving the focus out of the pane.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      if (validHit(mark_)) setFocusMark(stepFrom(mark_, key->key()));
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void GardenWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (validHit(mark_)) setFocusMark(stepFrom(mark_, event->key()));
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) {
+        press(mark_, event->modifiers().testFlag(Qt::ShiftModifier) ? TapVariant::shift
+                                                                    : TapVariant::plain);
+      }
+      return;
+    case Qt::Key_Escape:
+      window()->setFocus(Qt::ShortcutFocusReason);  // the window hands it to the prompt
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void GardenWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  updateRing();
+  access::focusMoved(this);
+}
+
+void GardenWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  updateRing();
+}
+
+void GardenWidget::paintFocusRing(QPainter& p) {
+  if (!hasFocus() || !validHit(mark_)) return;
+  // Around a plot, outside its glow's edge; on a stock entry, along its border (the rail starts
+  // at the widget's left edge).
+  const double out = mark_.rail ? -0.75 : px(2) - 0.75;
+  const QRectF ring = QRectF(hitRect(mark_)).adjusted(-out, -out, out, out);
+  p.save();
+  if (mark_.rail) p.setClipRect(QRect(0, headerHeight(), px(kRailWidth), height()));
+  p.setPen(QPen(QColor::fromRgba(palette::secondary), Metrics::current().pxf(1.5)));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(ring, px(5), px(5));
+  p.restore();
 }
 
 void GardenWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -182,6 +344,7 @@ void GardenWidget::paintEvent(QPaintEvent* event) {
       paintCell(p, cell, box);
     }
   }
+  paintFocusRing(p);
 }
 
 void GardenWidget::paintRail(QPainter& p) {

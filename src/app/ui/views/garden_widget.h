@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "state/taps.h"
 #include "ui/views/tip_popup.h"
 #include "views/garden_view.h"
 
@@ -32,6 +33,23 @@ class GardenWidget final : public QWidget {
   QRect gridRect() const;
   QRect cellRect(int index) const;
   QRect railEntryRect(int index) const;
+  // The stock rail's column, from the top of the widget.
+  QRect railRect() const;
+
+  // A stock entry (rail) or a plot, by index.
+  struct Hit {
+    bool rail = false;
+    int index = -1;
+    bool operator==(const Hit&) const = default;
+  };
+  // Its tooltip and what a screen reader says for it, from the model and the core.
+  QString tipOf(const Hit& hit) const;
+  QString spokenNameOf(const Hit& hit) const;
+  // Does what a click on it does (the garden has no Shift variant: both run the click).
+  void press(const Hit& hit, TapVariant variant);
+  // The keyboard's focus mark: where Enter clicks. Kept inside the model.
+  std::optional<Hit> focusMark() const;
+  void setFocusMark(const Hit& hit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,15 +58,19 @@ class GardenWidget final : public QWidget {
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  struct Hit {
-    bool rail = false;
-    int index = -1;
-    bool operator==(const Hit&) const = default;
-  };
   std::optional<Hit> hitAt(const QPoint& pos) const;
-  QString tipOf(const Hit& hit) const;
+  bool validHit(const Hit& hit) const;
+  QRect hitRect(const Hit& hit) const;
+  // The mark one step away by `key` (an arrow, Tab or Backtab); the mark itself at an edge.
+  Hit stepFrom(const Hit& from, int key) const;
+  void paintFocusRing(QPainter& p);
+  void updateRing();
   void updateTip();
   // Schedules the repaint of what differs between the shown model and `next`.
   void repaintChanges(const GardenView& next);
@@ -85,6 +107,7 @@ class GardenWidget final : public QWidget {
   };
   QHash<DecorationKey, QPixmap> decorations_;
   int railScroll_ = 0;  // pixels the stock list is scrolled up
+  Hit mark_{false, 0};   // the focus mark; shown while the widget has the keyboard focus
 };
 
 }  // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "ui/views/panel_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "state/game_controller.h"
 #include "state/taps.h"
+#include "ui/access/access.h"
 #include "ui/theme/stealth_theme.h"
 #include "ui/theme/text_stamp.h"
 #include "views/side_panel.h"
@@ -73,6 +75,186 @@ void PanelWidget::refresh() {
     scroll_ = scroll;
     update();
   }
+  mark_ = std::clamp(mark_, 0, std::max(0, static_cast<int>(markable().size()) - 1));
+  access::widgetChanged(this);
+}
+
+QRect PanelWidget::spotRect(const Spot& spot) const {
+  if (spot.item < 0 || spot.item >= static_cast<int>(model_.items.size())) return {};
+  const PanelItem* item = &model_.items[static_cast<std::size_t>(spot.item)];
+  QRect united;
+  for (const Placed& placed : layoutItems()) {
+    if (placed.item != item) continue;
+    if (placed.part == spot.part) return placed.box;
+    if (spot.part < 0) united |= placed.box;
+  }
+  return united;
+}
+
+const Tap* PanelWidget::tapAt(const Spot& spot) const {
+  if (spot.item < 0 || spot.item >= static_cast<int>(model_.items.size())) return nullptr;
+  const PanelItem& item = model_.items[static_cast<std::size_t>(spot.item)];
+  const auto inRange = [&spot](const auto& parts) {
+    return spot.part >= 0 && spot.part < static_cast<int>(parts.size());
+  };
+  if (const auto* row = std::get_if<PanelRow>(&item)) return spot.part < 0 ? &row->tap : nullptr;
+  if (const auto* burner = std::get_if<BurnerRow>(&item)) {
+    return spot.part < 0 ? &burner->tap : nullptr;
+  }
+  if (const auto* bar = std::get_if<PanelSubtabs>(&item)) {
+    return inRange(bar->tabs) ? &bar->tabs[static_cast<std::size_t>(spot.part)].tap : nullptr;
+  }
+  if (const auto* stage = std::get_if<CounterStage>(&item)) {
+    return inRange(stage->cards) ? &stage->cards[static_cast<std::size_t>(spot.part)].tap : nullptr;
+  }
+  return nullptr;
+}
+
+void PanelWidget::press(const Spot& spot, TapVariant variant) {
+  tip_.dismiss();
+  if (const Tap* tap = tapAt(spot)) {
+    const Tap copy = *tap;  // the model is rebuilt while the tap runs
+    runTap(controller_, copy, variant);
+  }
+}
+
+std::vector<PanelWidget::Spot> PanelWidget::markable() const {
+  std::vector<Spot> spots;
+  for (int i = 0; i < static_cast<int>(model_.items.size()); ++i) {
+    const PanelItem& item = model_.items[static_cast<std::size_t>(i)];
+    int parts = -1;  // −1: the item itself
+    if (const auto* bar = std::get_if<PanelSubtabs>(&item)) {
+      parts = static_cast<int>(bar->tabs.size());
+    } else if (const auto* stage = std::get_if<CounterStage>(&item)) {
+      parts = static_cast<int>(stage->cards.size());
+    } else if (!std::holds_alternative<PanelRow>(item) &&
+               !std::holds_alternative<BurnerRow>(item)) {
+      continue;  // sections, notes and chips are read, never clicked
+    }
+    if (parts < 0) spots.push_back({i, -1});
+    for (int k = 0; k < parts; ++k) spots.push_back({i, k});
+  }
+  return spots;
+}
+
+std::optional<PanelWidget::Spot> PanelWidget::focusMark() const {
+  const std::vector<Spot> spots = markable();
+  if (spots.empty()) return std::nullopt;
+  return spots[static_cast<std::size_t>(std::clamp(mark_, 0, static_cast<int>(spots.size()) - 1))];
+}
+
+void PanelWidget::setFocusMark(int k) {
+  const int count = static_cast<int>(markable().size());
+  if (count == 0) return;
+  k = std::clamp(k, 0, count - 1);
+  if (k == std::clamp(mark_, 0, count - 1)) return;
+  updateRing();
+  mark_ = k;
+  const Spot spot = *focusMark();
+  const bool pinned = spot.item == 0 && pinnedHeight(model_) > 0;
+  if (!pinned) scrollToShow(spotRect(spot));
+  updateRing();
+  if (hasFocus()) access::focusMoved(this);
+}
+
+void PanelWidget::scrollToShow(const QRect& box) {
+  const int top = pinnedHeight(model_);
+  int scroll = scroll_;
+  if (box.top() < top) scroll -= top - box.top();
+  if (box.bottom() >= height()) scroll += box.bottom() - height() + 1;
+  scroll = std::clamp(scroll, 0, std::max(0, contentHeight() - height()));
+  if (scroll == scroll_) return;
+  scroll_ = scroll;
+  tip_.dismiss();
+  update();
+}
+
+bool PanelWidget::stepSubtab(int delta) {
+  for (const PanelItem& item : model_.items) {
+    const auto* bar = std::get_if<PanelSubtabs>(&item);
+    if (!bar || bar->tabs.empty()) continue;
+    const int n = static_cast<int>(bar->tabs.size());
+    int on = 0;
+    for (int i = 0; i < n; ++i) {
+      if (bar->tabs[static_cast<std::size_t>(i)].on) on = i;
+    }
+    const Tap copy = bar->tabs[static_cast<std::size_t>(((on + delta) % n + n) % n)].tap;
+    runTap(controller_, copy, TapVariant::plain);
+    return true;
+  }
+  return false;
+}
+
+void PanelWidget::updateRing() {
+  if (const std::optional<Spot> spot = focusMark()) update(spotRect(*spot).adjusted(-2, -2, 2, 2));
+}
+
+void PanelWidget::paintFocusRing(QPainter& p) {
+  const std::optional<Spot> spot = focusMark();
+  if (!hasFocus() || !spot) return;
+  const bool pinned = spot->item == 0 && pinnedHeight(model_) > 0;
+  p.setClipRect(pinned ? rect() : QRect(0, pinnedHeight(model_), width(),
+                                        height() - pinnedHeight(model_)));
+  p.setPen(QPen(QColor::fromRgba(palette::secondary), Metrics::current().pxf(1.5)));
+  p.setBrush(Qt::NoBrush);
+  // Along the element's border: rows reach both edges of the panel.
+  const double radius = std::get_if<CounterStage>(&model_.items[std::size_t(spot->item)]) ? 8 : 4;
+  p.drawRoundedRect(QRectF(spotRect(*spot)).adjusted(0.75, 0.75, -0.75, -0.75), px(radius),
+                    px(radius));
+}
+
+bool PanelWidget::event(QEvent* event) {
+  // Tab and Backtab move the mark here instead of moving the focus out of the pane.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      setFocusMark(mark_ + (key->key() == Qt::Key_Tab ? 1 : -1));
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void PanelWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      setFocusMark(mark_ - 1);
+      return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      setFocusMark(mark_ + 1);
+      return;
+    case Qt::Key_Home:
+      setFocusMark(0);
+      return;
+    case Qt::Key_End:
+      setFocusMark(static_cast<int>(markable().size()) - 1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (const std::optional<Spot> spot = focusMark(); spot && !event->isAutoRepeat()) {
+        press(*spot, event->modifiers().testFlag(Qt::ShiftModifier) ? TapVariant::shift
+                                                                    : TapVariant::plain);
+      }
+      return;
+    case Qt::Key_Escape:
+      window()->setFocus(Qt::ShortcutFocusReason);  // the window hands it to the prompt
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void PanelWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  updateRing();
+  access::focusMoved(this);
+}
+
+void PanelWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  updateRing();
 }
 
 std::vector<PanelWidget::Placed> PanelWidget::layoutItems() const { return layoutItems(model_); }
@@ -207,6 +389,7 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     p.setClipRect(isPinned(placed) ? rect() : list);
     paintPlaced(p, placed);
   }
+  paintFocusRing(p);
 }
 
 void PanelWidget::paintPlaced(QPainter& p, const Placed& placed) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "state/taps.h"
 #include "ui/views/tip_popup.h"
 #include "views/panel.h"
 
@@ -35,6 +37,30 @@ class PanelWidget final : public QWidget {
     return placedRect(PanelItem(std::in_place_type<Item>).index(), parts, k);
   }
 
+  // An element by its item's index in the model and its part within the item: the sub-tab,
+  // card or chip index, or −1 for the item itself (a row, a burner, the counter stage).
+  struct Spot {
+    int item = -1;
+    int part = -1;
+    bool operator==(const Spot&) const = default;
+  };
+  // Its box in widget pixels (a sub-tab bar's or the chips' box holds all their parts); empty
+  // when there is none.
+  QRect spotRect(const Spot& spot) const;
+  // Its tap; nullptr when it has none.
+  const Tap* tapAt(const Spot& spot) const;
+  // Does what a click on it does, or a Shift+click.
+  void press(const Spot& spot, TapVariant variant);
+  // The elements the keyboard's focus mark visits, in reading order: sub-tabs, rows, burners
+  // and customer cards.
+  std::vector<Spot> markable() const;
+  // Where the focus mark is; none when there is nothing to mark.
+  std::optional<Spot> focusMark() const;
+  void setFocusMark(int k);  // the k-th markable element
+  // Switches to the sub-tab `delta` places after the one shown, wrapping around; false when the
+  // panel has no sub-tabs.
+  bool stepSubtab(int delta);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +68,10 @@ class PanelWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   struct Placed {
@@ -69,12 +99,17 @@ class PanelWidget final : public QWidget {
   void placeSubtabs(std::vector<Placed>& out, const PanelItem& item, int& y) const;
   void paintPlaced(QPainter& p, const Placed& placed);
   const Tap* tapOf(const Placed& placed) const;
+  void paintFocusRing(QPainter& p);
+  void updateRing();
+  // Scrolls the list just enough to show `box` (widget pixels) below the pinned bar.
+  void scrollToShow(const QRect& box);
 
   GameController& controller_;
   View view_;
   PanelView model_;
   int scroll_ = 0;
   TipPopup tip_;
+  int mark_ = 0;  // the focus mark, an index into markable()
 };
 
 }  // namespace velmora::ui
