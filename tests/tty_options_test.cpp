@@ -1,10 +1,11 @@
 // velmora-tty's command line, the glyphs a terminal gets from its options, TERM and locale,
-// and the update check, on unless --no-update-check turns it off.
+// the update check, on unless --no-update-check turns it off, and the plain-lines mode.
 #include "tty/tty_options.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@
 namespace velmora::tty {
 namespace {
 
-TtyCommandLine parse(std::vector<const char*> args, std::ostream& out) {
+TtyCommandLine parse(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
   args.insert(args.begin(), "velmora-tty");
-  std::ostringstream err;
   return parseTtyCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+}
+
+TtyCommandLine parse(std::vector<const char*> args, std::ostream& out) {
+  std::ostringstream err;
+  return parse(std::move(args), out, err);
 }
 
 TtyCommandLine parse(std::vector<const char*> args) {
@@ -29,6 +34,41 @@ TEST(TtyOptions, AsciiAndEmojiAreFlagsThatExcludeEachOther) {
   const TtyCommandLine both = parse({"--ascii", "--emoji"});
   EXPECT_FALSE(both.options);
   EXPECT_EQ(both.exitStatus, 2);
+}
+
+// --lines plays without a screen, so the screen's picture flags mean nothing there; --color
+// only colours those lines.
+TEST(TtyOptions, LinesTakesColorAndNoPictureFlag) {
+  const struct {
+    std::vector<const char*> args;
+    bool valid;
+    bool lines;
+    bool color;
+  } cases[] = {
+      {{}, true, false, false},
+      {{"--lines"}, true, true, false},
+      {{"--lines", "--color"}, true, true, true},
+      {{"--color", "--lines", "--seed", "1"}, true, true, true},
+      {{"--color"}, false, false, false},
+      {{"--color", "--ascii"}, false, false, false},
+      {{"--lines", "--ascii"}, false, false, false},
+      {{"--emoji", "--lines"}, false, false, false},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const TtyCommandLine line = parse(c.args, out, err);
+    std::string what;
+    for (const char* arg : c.args) what += std::string(arg) + " ";
+    ASSERT_EQ(line.options.has_value(), c.valid) << what << err.str();
+    if (!c.valid) {
+      EXPECT_EQ(line.exitStatus, 2) << what;
+      EXPECT_NE(err.str().find("Try 'velmora-tty --help'"), std::string::npos) << what;
+      continue;
+    }
+    EXPECT_EQ(line.options->lines, c.lines) << what;
+    EXPECT_EQ(line.options->color, c.color) << what;
+  }
 }
 
 TEST(TtyOptions, GlyphsComeFromTheFlagsTermAndLocale) {

@@ -1,27 +1,36 @@
-// velmora-tty [--data-dir DIR] [--ascii | --emoji] [--seed N] [--no-update-check] [--help]
-// [--version]
+// velmora-tty [--data-dir DIR] [--ascii | --emoji | --lines [--color]] [--seed N]
+// [--no-update-check] [--help] [--version]
 // The game in a real terminal. It ticks once a second and redraws only the rows that changed;
 // Ctrl+C, Ctrl+D on an empty prompt, SIGINT, SIGTERM, SIGHUP and a terminal that goes away end
 // it after queued saves are written, with the terminal restored; a signal's exit status is 128
 // + its number. Ctrl+Z and SIGTSTP stop it with the terminal as it was; SIGCONT redraws it all.
 // The update check's answer wakes the loop and is logged on the loop's thread.
+// With --lines the same loop plays without a screen: the log as plain lines on standard output,
+// commands read line by line from standard input (a terminal in its own line mode, a pipe or a
+// file); "exit" or the end of input ends it after saving, with status 0.
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "l10n/app_lang.h"
+#include "l10n/messages.h"
 #include "platform/curl_http_client.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
 #include "tty/call_queue.h"
+#include "tty/plain_lines.h"
 #include "tty/terminal.h"
 #include "tty/tty_app.h"
 #include "tty/tty_options.h"
@@ -36,6 +45,7 @@ constexpr int kUnsaved = 1;
 
 constexpr int kNotATerminal = 2;
 constexpr int kHangUpStatus = 128 + SIGHUP;
+constexpr int kReaderGoneStatus = 128 + SIGPIPE;
 
 // Signals reach the loop through this pipe, one byte each: the signal's number.
 int signalPipe[2] = {-1, -1};
@@ -56,16 +66,20 @@ void catchSignals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-// Stops the process as Ctrl+Z does in a shell, with the terminal as it was; returns once the
-// shell continues it.
-void stopHere(velmora::tty::Terminal& terminal) {
-  terminal.suspend();
+// Stops the process as Ctrl+Z does in a shell; returns once the shell continues it.
+void stopProcess() {
   std::signal(SIGTSTP, SIG_DFL);
   ::raise(SIGTSTP);
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
   sigaction(SIGTSTP, &action, nullptr);
+}
+
+// Stops the process with the terminal as it was, and takes the terminal again after.
+void stopHere(velmora::tty::Terminal& terminal) {
+  terminal.suspend();
+  stopProcess();
   terminal.resume();
 }
 
@@ -91,7 +105,8 @@ std::unique_ptr<velmora::GameController> bootGame(const velmora::tty::TtyOptions
 
 // What woke the loop: input (or the tick), a signal, or a terminal that has gone away.
 struct Wakeup {
-  bool hungUp = false;
+  bool input = false;   // standard input has bytes, its end, or an error to read
+  bool hungUp = false;  // POLLHUP and kin: on a pipe, the writer is done; on a terminal, gone
   int signal = 0;
 };
 
@@ -110,13 +125,34 @@ Wakeup waitForInput(SteadyClock::time_point nextTick, int postedFd) {
     if (::read(signalPipe[0], &byte, 1) == 1) wakeup.signal = byte;
   }
   wakeup.hungUp = (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  wakeup.input = wakeup.hungUp || (fds[0].revents & POLLIN) != 0;
   return wakeup;
+}
+
+// Fires the one-second tick when it is due and sets the next one. After a stall (a suspended
+// process, a slow disk) the tick resumes from now, once.
+void tickWhenDue(velmora::ManualTimer& timer, SteadyClock::time_point& nextTick) {
+  if (SteadyClock::now() < nextTick) return;
+  timer.fire();
+  nextTick += std::chrono::seconds(1);
+  if (nextTick <= SteadyClock::now()) nextTick = SteadyClock::now() + std::chrono::seconds(1);
 }
 
 // The exit status for a signal that ends the game: 128 + its number, as a shell reports it.
 std::optional<int> leavingStatus(int signal) {
   if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) return 128 + signal;
   return std::nullopt;
+}
+
+// Leaves after queued saves are written: `status`, or 1 (said on stderr) when the last
+// changes could not be saved.
+int finish(velmora::GameController& controller, int status) {
+  if (const auto failed = controller.finishSaving()) {
+    std::cerr << "velmora-tty: " << velmora::unsavedChangesText(controller.store(), *failed)
+              << "\n";
+    return kUnsaved;
+  }
+  return status;
 }
 
 int run(const velmora::tty::TtyOptions& options) {
@@ -154,20 +190,94 @@ int run(const velmora::tty::TtyOptions& options) {
       if (outcome == Outcome::suspend) stopHere(terminal);
       dirty = true;
     }
-    if (SteadyClock::now() >= nextTick) {
-      timer->fire();
-      nextTick += std::chrono::seconds(1);
-      // After a stall (a suspended process, a slow disk) the tick resumes from now, once.
-      if (nextTick <= SteadyClock::now()) nextTick = SteadyClock::now() + std::chrono::seconds(1);
-    }
+    tickWhenDue(*timer, nextTick);
   }
   velmora::tty::Terminal::restore();
-  if (const auto failed = controller->finishSaving()) {
-    std::cerr << "velmora-tty: " << velmora::unsavedChangesText(controller->store(), *failed)
-              << "\n";
-    return kUnsaved;
+  return finish(*controller, *status);
+}
+
+// Standard output for --lines, written whole, unbuffered, so each line is out as it is logged.
+// Once a write fails for good the rest is dropped, and the failure is kept for the loop.
+class LinesOutput {
+ public:
+  void write(std::string_view bytes) {
+    while (!bytes.empty() && error_ == 0) {
+      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (written > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+      } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd out = {STDOUT_FILENO, POLLOUT, 0};
+        ::poll(&out, 1, -1);
+      } else if (errno != EINTR) {
+        error_ = errno;
+      }
+    }
   }
-  return *status;
+  // The exit status output that went away asks for: a reader that left (a closed pipe) as
+  // SIGPIPE would end a program, a terminal that hung up as SIGHUP does; none while it works.
+  std::optional<int> goneStatus() const {
+    if (error_ == 0) return std::nullopt;
+    return error_ == EPIPE ? kReaderGoneStatus : kHangUpStatus;
+  }
+
+ private:
+  int error_ = 0;
+};
+
+// What reading standard input gives the --lines loop: the lines read now, and a status when
+// input has ended (0 at its end, the hang-up status when a terminal went away).
+struct LinesRead {
+  std::vector<std::string> lines;
+  std::optional<int> ended;
+};
+
+LinesRead readLines(velmora::tty::LineSplitter& splitter, bool hungUp, bool terminal) {
+  // A terminal that hangs up is gone; a pipe that does still holds what was written into it.
+  if (hungUp && terminal) return {.ended = kHangUpStatus};
+  char buffer[4096];
+  const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+  if (got > 0) return {.lines = splitter.feed({buffer, static_cast<std::size_t>(got)})};
+  if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return {};
+  LinesRead read{.ended = got < 0 && errno == EIO ? kHangUpStatus : 0};
+  if (auto last = splitter.finish()) read.lines.push_back(std::move(*last));
+  return read;
+}
+
+int runLines(const velmora::tty::TtyOptions& options) {
+  velmora::tty::CallQueue calls;  // outlives the controller, whose HTTP client posts to it
+  auto timer = std::make_shared<velmora::ManualTimer>();
+  bool shiftHeld = false;
+  auto controller = bootGame(options, timer, shiftHeld, calls);
+  LinesOutput output;
+  const bool typed = ::isatty(STDIN_FILENO) != 0;
+  std::optional<int> status;
+  {
+    velmora::tty::LineSession session(*controller, options.color && ::isatty(STDOUT_FILENO),
+                                      [&output](std::string_view bytes) { output.write(bytes); });
+    // Someone at a keyboard learns how to leave; a script's output stays the game's lines.
+    if (typed) output.write(velmora::msg("tty_lines_hint") + "\n");
+    velmora::tty::LineSplitter splitter;
+    auto nextTick = SteadyClock::now() + std::chrono::seconds(1);
+    while (!status) {
+      const Wakeup wakeup = waitForInput(nextTick, calls.fd());
+      calls.runPosted();
+      status = leavingStatus(wakeup.signal);
+      if (wakeup.signal == SIGTSTP) stopProcess();
+      if (!status && wakeup.input) {
+        LinesRead read = readLines(splitter, wakeup.hungUp, typed);
+        for (const std::string& line : read.lines) {
+          if (!session.submit(line)) {
+            read.ended = 0;
+            break;
+          }
+        }
+        status = read.ended;
+      }
+      if (!status) tickWhenDue(*timer, nextTick);
+      if (const auto gone = output.goneStatus()) status = gone;
+    }
+  }
+  return finish(*controller, *status);
 }
 
 }  // namespace
@@ -176,15 +286,15 @@ int main(int argc, char** argv) {
   velmora::ignoreFileSizeSignal();
   const auto commandLine = velmora::tty::parseTtyCommandLine(argc, argv, std::cout, std::cerr);
   if (!commandLine.options) return commandLine.exitStatus;
+  const velmora::tty::TtyOptions& options = *commandLine.options;
+  if (!options.lines && (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))) {
+    std::cerr << "velmora-tty: standard input and output must be a terminal (--lines plays "
+                 "over pipes)\n";
+    return kNotATerminal;
+  }
   // Held until the process ends: no other copy of the game (a window, another terminal)
   // writes to this save folder meanwhile. Taken before the terminal is set up, so the refusal
   // is a plain line on a normal screen.
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::cerr << "velmora-tty: standard input and output must be a terminal (velmora-sim plays "
-                 "from scripts)\n";
-    return kNotATerminal;
-  }
-  const velmora::tty::TtyOptions& options = *commandLine.options;
   const std::string folder = options.dataDir.value_or(velmora::supportDir(velmora::processEnv));
   const velmora::FolderLock lock = velmora::FolderLock::take(folder);
   if (lock.refused()) {
@@ -193,7 +303,7 @@ int main(int argc, char** argv) {
   }
   catchSignals();
   try {
-    return run(options);
+    return options.lines ? runLines(options) : run(options);
   } catch (const std::exception& error) {
     velmora::tty::Terminal::restore();
     std::fprintf(stderr, "velmora-tty: %s\n", error.what());

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "util/numbers.h"
 #include "util/cli_reason.h"
+#include "util/numbers.h"
 #include "util/usage.h"
 
 namespace velmora::tty {
@@ -26,9 +26,12 @@ constexpr const char* kFooter =
     "Ctrl+click does what Shift+click does (sell all); the pointer resting on a plot\n"
     "or a row shows its hint above the prompt. Letters replace pictures on TERM=linux\n"
     "and in a locale that is not UTF-8 (there, letters lose their accents too).\n"
+    "With --lines, the text of the log comes line by line (emoji as the game writes\n"
+    "them), and lines typed or piped in run as at the prompt; exit or the end of\n"
+    "input (Ctrl+D) quits after saving.\n"
     "Exit status: 0, 1 when the last changes could not be saved, 2 for a wrong\n"
-    "command line, a save folder in use or no terminal, 129 and 143 after a hang-up\n"
-    "or SIGTERM. See velmora-tty(6).";
+    "command line, a save folder in use or no terminal (without --lines), 129, 130\n"
+    "and 143 after a hang-up, SIGINT or SIGTERM. See velmora-tty(6).";
 
 }  // namespace
 
@@ -48,9 +51,20 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
          "Keep the save file in DIR (default: the window's\nsave folder)")
       ->type_name("DIR");
   CLI::Option* ascii = app.add_flag("--ascii", options.ascii, "Draw letters instead of emoji");
-  app.add_flag("--emoji", options.emoji,
-               "Draw emoji even where letters would be chosen\n(TERM=linux, a locale without UTF-8)")
-      ->excludes(ascii);
+  CLI::Option* emoji =
+      app.add_flag("--emoji", options.emoji,
+                   "Draw emoji even where letters would be chosen\n(TERM=linux, a locale "
+                   "without UTF-8)")
+          ->excludes(ascii);
+  CLI::Option* lines = app.add_flag("--lines", options.lines,
+                                    "Play as plain lines for screen readers and\n"
+                                    "scripts: no screen; each log line is printed as\n"
+                                    "it comes, each line read is a command (pipes work)")
+                           ->excludes(ascii)
+                           ->excludes(emoji);
+  app.add_flag("--color", options.color,
+               "With --lines, colour each line by its kind when\nstandard output is a terminal")
+      ->needs(lines);
   app.add_option_function<std::string>(
          "--seed",
          [&options](const std::string& text) {

@@ -1,5 +1,5 @@
-// velmora-tty's command line: --data-dir DIR, --ascii, --emoji, --seed N, --no-update-check,
-// --help and --version; and the glyph set the terminal gets.
+// velmora-tty's command line: --data-dir DIR, --ascii, --emoji, --lines, --color, --seed N,
+// --no-update-check, --help and --version; and the glyph set the terminal gets.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ struct TtyOptions {
   std::optional<std::string> dataDir;
   bool ascii = false;                 // letters for pictures
   bool emoji = false;                 // pictures, whatever the terminal and the locale
+  bool lines = false;                 // plain lines in and out, no screen (screen readers, scripts)
+  bool color = false;                 // with --lines: each line in its style's colour on a terminal
   std::optional<std::uint64_t> seed;  // every random draw from this seed (a repeatable game)
   bool updateCheck = true;            // ask the web site once whether a newer version is out
 };

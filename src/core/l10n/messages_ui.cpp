@@ -1,6 +1,6 @@
 // Messages of the window frame: the prompt hint, the footer, the tabs and the title bar (and
 // the terminal front end's size note, prompt hint and key row: each key item is "key|what it
-// does").
+// does"; and what its plain-lines mode says to someone at a keyboard).
 #include "l10n/message_tables.h"
 
 namespace velmora {
@@ -24,6 +24,9 @@ constexpr MessageRow kEn[] = {
     {"tty_keys_complete", "Tab|complete"},
     {"tty_keys_sell_all", "right-click|sell all"},
     {"tty_keys_log", "PgUp/PgDn|log"},
+    {"tty_lines_hint",
+     "Type a command and press Enter (help lists them); exit or Ctrl+D saves "
+     "and quits."},
 };
 
 constexpr MessageRow kPl[] = {
@@ -44,6 +47,9 @@ constexpr MessageRow kPl[] = {
     {"tty_keys_complete", "Tab|uzupełnij"},
     {"tty_keys_sell_all", "prawy klik|sprzedaj wszystko"},
     {"tty_keys_log", "PgUp/PgDn|log"},
+    {"tty_lines_hint",
+     "Wpisz polecenie i naciśnij Enter (help je wymienia); exit lub Ctrl+D "
+     "zapisuje i kończy."},
 };
 
 }  // namespace
