@@ -72,5 +72,30 @@ TEST(TermCaps, MotionReportsGoWithTheMouseAndOnlyWhereThereIsOne) {
   EXPECT_EQ(TermCaps::load("vt100", "").focusMode(true), "");
 }
 
+// What the line typed with --lines needs: moving left one column or many, and the keys' strings.
+TEST(TermCaps, LineEditingStringsAndKeysComeFromTheDescription) {
+  const TermCaps xterm = TermCaps::load("xterm-256color", "");
+  EXPECT_TRUE(xterm.editsLine());
+  EXPECT_EQ(xterm.cr + xterm.el, "\r\x1b[K");
+  EXPECT_EQ(xterm.left(0), "");
+  EXPECT_EQ(xterm.left(1), "\b");
+  EXPECT_EQ(xterm.left(12), "\x1b[12D");
+  const auto has = [](const TermCaps& caps, const std::string& sent, Key key) {
+    for (const auto& entry : caps.keys) {
+      if (entry.first == sent) return entry.second == key;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(xterm, "\x1bOA", Key::up));
+  EXPECT_TRUE(has(xterm, "\x1b[3~", Key::del));
+  EXPECT_TRUE(has(xterm, "\x7f", Key::backspace));
+  const TermCaps vt100 = TermCaps::load("vt100", "");
+  EXPECT_EQ(vt100.el, "\x1b[K");  // without its padding delay
+  const TermCaps dumb = TermCaps::load("dumb", "");
+  EXPECT_FALSE(dumb.editsLine());
+  EXPECT_TRUE(dumb.keys.empty());
+  EXPECT_EQ(dumb.foreground(palette::primary, true), "");
+}
+
 }  // namespace
 }  // namespace velmora::tty

@@ -1,6 +1,7 @@
 // velmora-tty --lines without a terminal: a log line as the bytes written (text only, or in its
-// style's colour), input cut into lines whatever the reads' sizes, and a session over a booted
-// game that writes every logged line exactly once and runs what is typed as at the prompt.
+// style's colour as a terminal's description sets it), input cut into lines whatever the reads'
+// sizes, and a session over a booted game that writes every logged line exactly once and runs
+// what is typed as at the prompt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,23 +34,39 @@ TEST(PlainLine, TextOnlyWithNoControlByteButTheBreaks) {
       {{"", LogStyle::dim}, "\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(plainLine(c.line, false), c.written) << c.line.text;
+    EXPECT_EQ(plainLine(c.line, nullptr), c.written) << c.line.text;
   }
 }
 
-TEST(PlainLine, ColourWrapsEachLineInItsStyleAndResets) {
+// The colour comes from the terminal's description (24-bit only when COLORTERM asks), as a
+// foreground only: the line sits on the terminal's own background, and each of its lines ends
+// with the attributes reset. A terminal without colours gets the text alone.
+TEST(PlainLine, ColourIsTheTerminalsForegroundForTheStyleAndIsReset) {
+  const std::string xtermReset = "\x1b(B\x1b[m";
   const struct {
+    const char* term;
+    const char* colorterm;
     LogStyle style;
     std::string on;
   } cases[] = {
-      {LogStyle::success, "\x1b[32m"}, {LogStyle::error, "\x1b[31m"},
-      {LogStyle::warning, "\x1b[33m"}, {LogStyle::system, "\x1b[36m"},
-      {LogStyle::cmd, "\x1b[1;37m"},   {LogStyle::dim, "\x1b[37m"},
+      {"xterm", "", LogStyle::success, xtermReset + "\x1b[32m"},
+      {"xterm", "", LogStyle::error, xtermReset + "\x1b[31m"},
+      {"xterm", "", LogStyle::warning, xtermReset + "\x1b[33m"},
+      {"xterm", "", LogStyle::system, xtermReset + "\x1b[36m"},
+      {"xterm", "", LogStyle::cmd, xtermReset + "\x1b[1m\x1b[37m"},  // bright: bold white
+      {"xterm", "", LogStyle::dim, xtermReset + "\x1b[37m"},
+      {"xterm-256color", "", LogStyle::success, xtermReset + "\x1b[38;5;114m"},
+      {"xterm-256color", "truecolor", LogStyle::success, xtermReset + "\x1b[38;2;126;231;135m"},
+      {"linux", "", LogStyle::success, "\x1b[m\x0f\x1b[32m"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(plainLine({"one\ntwo", c.style}, true), c.on + "one\x1b[0m\n" + c.on + "two\x1b[0m\n")
-        << styleName(c.style);
+    SCOPED_TRACE(std::string(c.term) + " " + std::string(styleName(c.style)));
+    const TermCaps caps = TermCaps::load(c.term, c.colorterm);
+    EXPECT_EQ(plainLine({"one\ntwo", c.style}, &caps),
+              c.on + "one" + caps.sgr0 + "\n" + c.on + "two" + caps.sgr0 + "\n");
   }
+  const TermCaps vt100 = TermCaps::load("vt100", "");
+  EXPECT_EQ(plainLine({"one\ntwo", LogStyle::success}, &vt100), "one\ntwo\n");
 }
 
 TEST(LineSplitter, LinesAreTheSameWhateverTheReadsCutThem) {
@@ -77,13 +94,13 @@ class LineSessionTest : public ::testing::Test {
   testing::BootedGame game;
   GameController& controller = *game.controller;
   std::string written;
-  std::optional<LineSession> session{std::in_place, controller, false,
+  std::optional<LineSession> session{std::in_place, controller, nullptr,
                                      [this](std::string_view bytes) { written += bytes; }};
 
   // The whole log as the session writes it.
   std::string logAsWritten() const {
     std::string all;
-    for (const LogLine& line : controller.context().log.lines()) all += plainLine(line, false);
+    for (const LogLine& line : controller.context().log.lines()) all += plainLine(line, nullptr);
     return all;
   }
 };

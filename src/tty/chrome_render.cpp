@@ -195,33 +195,22 @@ int drawPrompt(Grid& grid, const Rect& area, const std::u32string& text, std::si
                const std::string& hint) {
   grid.fill(area, blend(palette::faded(palette::well, 0.7), palette::background));
   int x = area.x + 1;
-  x += grid.put(x, area.y, "pm", {palette::primary}) + 1;
-  x += grid.put(x, area.y, "~/jobs", {palette::secondary}) + 1;
-  x += grid.put(x, area.y, "$", {palette::warning}) + 1;
+  for (const PromptWord& word : kPromptWords) {
+    x += grid.put(x, area.y, word.text, {word.color}) + 1;
+  }
   const int room = area.x + area.w - 1 - x;
   if (text.empty()) {
     grid.putClipped(x, area.y, hint, {palette::faint}, room);
     return x;
   }
-  // Glyph columns of the text; the view scrolls so that the caret stays in sight.
-  std::vector<std::string> glyphs;
-  std::vector<int> widths;
-  for (const char32_t cp : text) {
-    const std::string g = toUtf8(std::u32string(1, cp));
-    glyphs.push_back(g);
-    widths.push_back(std::max(0, textWidth(g)));
-  }
-  int before = 0;
-  for (std::size_t i = 0; i < caret && i < widths.size(); ++i) before += widths[i];
-  std::size_t first = 0;
-  int skipped = 0;
-  while (before - skipped > room - 1 && first < glyphs.size()) skipped += widths[first++];
+  // The view scrolls so that the caret stays in sight.
+  const LineView view = viewLine(text, caret, room);
   int col = x;
-  for (std::size_t i = first; i < glyphs.size(); ++i) {
-    if (col + widths[i] > x + room) break;
-    col += grid.put(col, area.y, glyphs[i], {palette::bright});
+  for (std::size_t i = view.first; i < text.size(); ++i) {
+    if (col + view.widths[i] > x + room) break;
+    col += grid.put(col, area.y, toUtf8({&text[i], 1}), {palette::bright});
   }
-  return x + before - skipped;
+  return x + view.caretColumn;
 }
 
 void drawHint(Grid& grid, const Rect& area, const std::string& tip) {

@@ -1,5 +1,8 @@
 #include "tty/line_editor.h"
 
+#include <algorithm>
+
+#include "tty/glyphs.h"
 #include "util/utf8.h"
 
 namespace velmora::tty {
@@ -18,6 +21,19 @@ std::string toUtf8(std::u32string_view text) {
   std::string out;
   for (const char32_t cp : text) appendUtf8(cp, out);
   return out;
+}
+
+LineView viewLine(const std::u32string& text, std::size_t caret, int room) {
+  LineView view;
+  for (const char32_t cp : text) view.widths.push_back(std::max(0, textWidth(toUtf8({&cp, 1}))));
+  int before = 0;
+  for (std::size_t i = 0; i < caret && i < view.widths.size(); ++i) before += view.widths[i];
+  int skipped = 0;
+  while (before - skipped > room - 1 && view.first < text.size()) {
+    skipped += view.widths[view.first++];
+  }
+  view.caretColumn = before - skipped;
+  return view;
 }
 
 void LineEditor::insert(char32_t cp) { text_.insert(caret_++, 1, cp); }

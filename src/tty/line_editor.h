@@ -4,12 +4,22 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::tty {
 
 // The code points of `text`; each ill-formed byte becomes one U+FFFD.
 std::u32string fromUtf8(std::string_view text);
 std::string toUtf8(std::u32string_view text);
+
+// A one-row view of a line's text in `room` columns that keeps the caret in sight: the first
+// character shown, the caret's column from there, and each character's columns.
+struct LineView {
+  std::size_t first = 0;
+  int caretColumn = 0;
+  std::vector<int> widths;
+};
+LineView viewLine(const std::u32string& text, std::size_t caret, int room);
 
 class LineEditor {
  public:

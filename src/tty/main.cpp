@@ -6,15 +6,20 @@
 // + its number. Ctrl+Z and SIGTSTP stop it with the terminal as it was; SIGCONT redraws it all.
 // The update check's answer wakes the loop and is logged on the loop's thread.
 // With --lines the same loop plays without a screen: the log as plain lines on standard output,
-// commands read line by line from standard input (a terminal in its own line mode, a pipe or a
-// file); "exit" or the end of input ends it after saving, with status 0.
+// commands read line by line from standard input (a pipe or a file, byte for byte as written);
+// at a terminal each key is read as typed and the line is edited on one row, with the prompt's
+// history and Tab completion, the terminal's settings put back on every way out. "exit", Ctrl+D
+// on an empty line or the end of input ends it after saving, with status 0.
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -30,7 +35,11 @@
 #include "state/file_persist_store.h"
 #include "state/persist_store_io.h"
 #include "tty/call_queue.h"
+#include "tty/key_mode.h"
+#include "tty/key_reader.h"
 #include "tty/plain_lines.h"
+#include "tty/prompt_line.h"
+#include "tty/term_caps.h"
 #include "tty/terminal.h"
 #include "tty/tty_app.h"
 #include "tty/tty_options.h"
@@ -243,40 +252,118 @@ LinesRead readLines(velmora::tty::LineSplitter& splitter, bool hungUp, bool term
   return read;
 }
 
+// Runs the lines read in order; a status when the game ends (input ended, or "exit").
+std::optional<int> runLinesRead(const LinesRead& read, velmora::tty::LineSession& session) {
+  for (const std::string& line : read.lines) {
+    if (!session.submit(line)) return 0;
+  }
+  return read.ended;
+}
+
+// Hands the keys to the typed row in order; 0 when the player leaves.
+std::optional<int> typeKeys(const std::vector<velmora::tty::InputEvent>& events,
+                            velmora::tty::PromptLine& prompt) {
+  for (const velmora::tty::InputEvent& event : events) {
+    if (!prompt.handle(event)) return 0;
+  }
+  return std::nullopt;
+}
+
+// Reads the keys typed at the terminal; a status when the game ends (the player leaves, or
+// the terminal went away).
+std::optional<int> readKeys(velmora::tty::KeyReader& keys, velmora::tty::PromptLine& prompt,
+                            bool hungUp) {
+  if (hungUp) return kHangUpStatus;
+  char buffer[4096];
+  const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+  if (got > 0) return typeKeys(keys.feed({buffer, static_cast<std::size_t>(got)}), prompt);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return {};
+  return got < 0 && errno == EIO ? kHangUpStatus : 0;
+}
+
+// The columns of the terminal on standard output, read at each use (it may be resized).
+int outputColumns() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+// Stops the process with the terminal as it was found, the typed row cleared; takes the key
+// mode again and draws the row once the shell continues it.
+void stopTyping(velmora::tty::KeyMode& keyMode, velmora::tty::PromptLine* prompt) {
+  if (prompt) prompt->hide();
+  keyMode.restore();
+  stopProcess();
+  keyMode.apply();
+  if (prompt) prompt->show();
+}
+
+// How long the rest of a key's sequence may take after its first byte: past it, an ESC alone
+// is the Escape key. Terminals send a key's bytes in one write.
+constexpr auto kSequenceWait = std::chrono::milliseconds(50);
+
 int runLines(const velmora::tty::TtyOptions& options) {
-  velmora::tty::CallQueue calls;  // outlives the controller, whose HTTP client posts to it
+  using namespace velmora::tty;
+  CallQueue calls;  // outlives the controller, whose HTTP client posts to it
   auto timer = std::make_shared<velmora::ManualTimer>();
   bool shiftHeld = false;
   auto controller = bootGame(options, timer, shiftHeld, calls);
   LinesOutput output;
   const bool typed = ::isatty(STDIN_FILENO) != 0;
+  const bool toTerminal = ::isatty(STDOUT_FILENO) != 0;
+  const char* colorterm = std::getenv("COLORTERM");
+  const TermCaps caps =
+      toTerminal ? TermCaps::load(nullptr, colorterm ? colorterm : "") : TermCaps{};
+  // The game reads each key and draws the typed row itself only when both ends are a terminal
+  // that can redraw a row in place; otherwise input is read line by line, as it comes.
+  const bool editing = typed && toTerminal && caps.editsLine();
+  KeyMode keyMode(editing ? STDIN_FILENO : -1);
   std::optional<int> status;
   {
-    velmora::tty::LineSession session(*controller, options.color && ::isatty(STDOUT_FILENO),
-                                      [&output](std::string_view bytes) { output.write(bytes); });
+    std::optional<PromptLine> prompt;
+    LineSession session(*controller, options.color && toTerminal ? &caps : nullptr,
+                        [&](std::string_view bytes) {
+                          if (prompt) {
+                            prompt->print(bytes);
+                          } else {
+                            output.write(bytes);
+                          }
+                        });
     // Someone at a keyboard learns how to leave; a script's output stays the game's lines.
     if (typed) output.write(velmora::msg("tty_lines_hint") + "\n");
-    velmora::tty::LineSplitter splitter;
+    if (editing) {
+      prompt.emplace(
+          *controller, caps, options.color, outputColumns,
+          [&output](std::string_view bytes) { output.write(bytes); },
+          [&session](std::string_view line) { return session.submit(line); });
+      prompt->show();
+    }
+    KeyReader keys(caps.keys);
+    LineSplitter splitter;
     auto nextTick = SteadyClock::now() + std::chrono::seconds(1);
     while (!status) {
-      const Wakeup wakeup = waitForInput(nextTick, calls.fd());
+      const auto wakeAt =
+          keys.pending() ? std::min(nextTick, SteadyClock::now() + kSequenceWait) : nextTick;
+      const Wakeup wakeup = waitForInput(wakeAt, calls.fd());
       calls.runPosted();
       status = leavingStatus(wakeup.signal);
-      if (wakeup.signal == SIGTSTP) stopProcess();
+      if (wakeup.signal == SIGTSTP) stopTyping(keyMode, prompt ? &*prompt : nullptr);
+      if (wakeup.signal == SIGCONT) {
+        keyMode.apply();
+        if (prompt) prompt->redraw();
+      }
       if (!status && wakeup.input) {
-        LinesRead read = readLines(splitter, wakeup.hungUp, typed);
-        for (const std::string& line : read.lines) {
-          if (!session.submit(line)) {
-            read.ended = 0;
-            break;
-          }
-        }
-        status = read.ended;
+        status = prompt ? readKeys(keys, *prompt, wakeup.hungUp)
+                        : runLinesRead(readLines(splitter, wakeup.hungUp, typed), session);
+      } else if (!status && prompt && keys.pending()) {
+        status = typeKeys(keys.flush(), *prompt);
       }
       if (!status) tickWhenDue(*timer, nextTick);
       if (const auto gone = output.goneStatus()) status = gone;
     }
+    if (prompt) prompt->hide();  // the shell's prompt comes back on an empty row
   }
+  keyMode.restore();
   return finish(*controller, *status);
 }
 

@@ -1,31 +1,17 @@
 #include "tty/plain_lines.h"
 
-#include "tty/colors.h"
 #include "tty/render.h"
 #include "util/text.h"
 #include "util/utf8.h"
 
 namespace velmora::tty {
-namespace {
-
-// The style's colour as an SGR sequence of the eight ANSI colours, which every colour terminal
-// shows; the text is read against the game's dark background, as the screen draws it.
-std::string colorOn(LogStyle style) {
-  const IndexedColors colors =
-      indexedColors(logColor(style), palette::background, ColorDepth::ansi8);
-  return std::string("\x1b[") + (colors.bold ? "1;" : "") + "3" + std::to_string(colors.fg) + "m";
-}
-
-constexpr const char* kColorOff = "\x1b[0m";
 
 bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
-}  // namespace
-
-std::string plainLine(const LogLine& line, bool color) {
+std::string plainLine(const LogLine& line, const TermCaps* colors) {
   const std::string text = line.link ? line.text + " " + *line.link : line.text;
-  const std::string on = color ? colorOn(line.style) : "";
-  const std::string off = color ? kColorOff : "";
+  const std::string on = colors ? colors->foreground(logColor(line.style), false) : "";
+  const std::string off = on.empty() ? "" : colors->sgr0;
   std::string out = on;
   for (std::size_t i = 0; i < text.size();) {
     const CodePoint cp = nextCodePoint(text, i);
@@ -63,14 +49,14 @@ std::optional<std::string> LineSplitter::finish() {
   return last;
 }
 
-LineSession::LineSession(GameController& controller, bool color,
+LineSession::LineSession(GameController& controller, const TermCaps* colors,
                          std::function<void(std::string_view)> write)
     : controller_(controller) {
   controller_.context().windowless = true;
   TerminalLog& log = controller_.context().log;
-  for (const LogLine& line : log.lines()) write(plainLine(line, color));
-  log.onAppend = [write = std::move(write), color](const LogLine& line) {
-    write(plainLine(line, color));
+  for (const LogLine& line : log.lines()) write(plainLine(line, colors));
+  log.onAppend = [write = std::move(write), colors](const LogLine& line) {
+    write(plainLine(line, colors));
   };
 }
 

@@ -2,8 +2,10 @@
 // the clickable boxes each drawn element leaves behind. Pure: no terminal is touched here.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/terminal_log.h"
@@ -79,6 +81,15 @@ std::vector<LogRow> wrapLog(const std::deque<LogLine>& lines, int width);
 void drawLog(Grid& grid, const Rect& header, const Rect& area, const std::vector<LogRow>& rows,
              int top);
 std::uint32_t logColor(LogStyle style);
+
+// The prompt's words and their colours, as the prompt row and the line typed with --lines show
+// them, a space after each.
+struct PromptWord {
+  std::string_view text;
+  std::uint32_t color;
+};
+inline constexpr PromptWord kPromptWords[] = {
+    {"pm", palette::primary}, {"~/jobs", palette::secondary}, {"$", palette::warning}};
 
 // The prompt row: "pm ~/jobs $" and the text with the caret at `caret` (in glyphs), the hint
 // when the text is empty. Returns the caret's column.

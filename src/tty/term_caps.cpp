@@ -39,6 +39,24 @@ constexpr const char* kXtermMouse = "\x1b[?1006;1000%?%p1%{1}%=%th%el%;";
 constexpr const char* kMotionOn = "\x1b[?1003h";
 constexpr const char* kMotionOff = "\x1b[?1003l";
 
+std::vector<std::pair<std::string, Key>> editingKeys() {
+  const std::pair<const char*, Key> names[] = {
+      {"kcuu1", Key::up},   {"kcud1", Key::down}, {"kcub1", Key::left}, {"kcuf1", Key::right},
+      {"khome", Key::home}, {"kend", Key::end},   {"kdch1", Key::del},  {"kbs", Key::backspace},
+  };
+  std::vector<std::pair<std::string, Key>> keys;
+  for (const auto& [name, key] : names) {
+    std::string sent = stringCap(name);
+    if (!sent.empty()) keys.emplace_back(std::move(sent), key);
+  }
+  return keys;
+}
+
+std::string rgbOf(std::uint32_t c) {
+  return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
+         std::to_string(c & 0xFF);
+}
+
 TermCaps fromLoaded(std::string_view colorterm) {
   TermCaps caps;
   caps.cup = stringCap("cup");
@@ -49,6 +67,11 @@ TermCaps fromLoaded(std::string_view colorterm) {
   caps.setab = stringCap("setab");
   caps.civis = stringCap("civis");
   caps.cnorm = stringCap("cnorm");
+  caps.cr = stringCap("cr");
+  caps.el = stringCap("el");
+  caps.cub1 = stringCap("cub1");
+  caps.cub = stringCap("cub");
+  caps.keys = editingKeys();
   const std::string kmous = stringCap("kmous");
   caps.mouse = stringCap("XM");
   if (caps.mouse.empty() && (kmous == "\x1b[M" || kmous == "\x1b[<")) caps.mouse = kXtermMouse;
@@ -89,11 +112,7 @@ std::string TermCaps::style(std::uint32_t fg, std::uint32_t bg, bool withBold,
   if (withBold) out += bold;
   if (underline) out += smul;
   if (depth == ColorDepth::truecolor) {
-    const auto rgb = [](std::uint32_t c) {
-      return std::to_string((c >> 16) & 0xFF) + ";" + std::to_string((c >> 8) & 0xFF) + ";" +
-             std::to_string(c & 0xFF);
-    };
-    out += "\x1b[38;2;" + rgb(readableOn(fg, bg)) + "m\x1b[48;2;" + rgb(bg) + "m";
+    out += "\x1b[38;2;" + rgbOf(readableOn(fg, bg)) + "m\x1b[48;2;" + rgbOf(bg) + "m";
   } else if (depth != ColorDepth::mono) {
     const IndexedColors indexed = indexedColors(fg, bg, depth);
     if (indexed.bold && !withBold) out += bold;
@@ -101,6 +120,31 @@ std::string TermCaps::style(std::uint32_t fg, std::uint32_t bg, bool withBold,
     out += format(setab, indexed.bg);
   }
   return out;
+}
+
+std::string TermCaps::foreground(std::uint32_t fg, bool withBold) const {
+  if (depth == ColorDepth::mono) return {};
+  // The colour chosen is the one the screen gives the same text on the game's dark background.
+  std::string out = sgr0;
+  if (depth == ColorDepth::truecolor) {
+    if (withBold) out += bold;
+    return out + "\x1b[38;2;" + rgbOf(readableOn(fg, palette::background)) + "m";
+  }
+  const IndexedColors indexed = indexedColors(fg, palette::background, depth);
+  if (withBold || indexed.bold) out += bold;
+  return out + format(setaf, indexed.fg);
+}
+
+std::string TermCaps::left(int n) const {
+  if (n <= 0) return {};
+  if (!cub.empty() && (n > 1 || cub1.empty())) return format(cub, n);
+  std::string out;
+  for (int i = 0; i < n; ++i) out += cub1;
+  return out;
+}
+
+bool TermCaps::editsLine() const {
+  return !cr.empty() && !el.empty() && !(cub1.empty() && cub.empty());
 }
 
 std::string TermCaps::cursor(bool shown) const { return shown ? cnorm : civis; }

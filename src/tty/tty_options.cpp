@@ -27,8 +27,9 @@ constexpr const char* kFooter =
     "or a row shows its hint above the prompt. Letters replace pictures on TERM=linux\n"
     "and in a locale that is not UTF-8 (there, letters lose their accents too).\n"
     "With --lines, the text of the log comes line by line (emoji as the game writes\n"
-    "them), and lines typed or piped in run as at the prompt; exit or the end of\n"
-    "input (Ctrl+D) quits after saving.\n"
+    "them), and lines typed or piped in run as at the prompt; at a terminal the line\n"
+    "is edited on one row with the prompt's keys, Up/Down history and Tab. exit,\n"
+    "Ctrl+D on an empty line or the end of input quits after saving.\n"
     "Exit status: 0, 1 when the last changes could not be saved, 2 for a wrong\n"
     "command line, a save folder in use or no terminal (without --lines), 129, 130\n"
     "and 143 after a hang-up, SIGINT or SIGTERM. See velmora-tty(6).";
@@ -63,7 +64,8 @@ TtyCommandLine parseTtyCommandLine(int argc, const char* const* argv, std::ostre
                            ->excludes(ascii)
                            ->excludes(emoji);
   app.add_flag("--color", options.color,
-               "With --lines, colour each line by its kind when\nstandard output is a terminal")
+               "With --lines, colour each line by its kind, in\nthe terminal's own colours, when "
+               "standard output\nis a terminal")
       ->needs(lines);
   app.add_option_function<std::string>(
          "--seed",

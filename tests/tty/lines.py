@@ -3,7 +3,9 @@
 output is text and line breaks only (with --color too, when it is not a terminal), each log line
 is printed once, and the end of input or "exit" saves and exits 0. On a pseudo-terminal --color
 colours the lines, and Ctrl+D at the start of a line ends the game as the end of a pipe does;
-SIGTERM and a terminal that goes away save and exit 143 and 129.
+SIGTERM and a terminal that goes away save and exit 143 and 129. There each key is read as typed:
+Up recalls the line run before, the terminal does not echo what the game echoes, and its
+settings are as they were once the game is stopped or gone.
 
 usage: lines.py VELMORA_TTY WORK_DIR
 """
@@ -11,9 +13,11 @@ import os
 import pty
 import select
 import signal
+import re
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 TTY, WORK = sys.argv[1], sys.argv[2]
@@ -55,9 +59,11 @@ def lines_of(out):
     return out.decode().split("\n")
 
 
-def read_until(master, needle, seen=b""):
+def read_count(master, needle, count, seen=b""):
+    """What the master side reads until `needle` was seen `count` times (or the guard ran
+    out), after `seen`."""
     deadline = time.monotonic() + GUARD
-    while needle not in seen and time.monotonic() < deadline:
+    while seen.count(needle) < count and time.monotonic() < deadline:
         if select.select([master], [], [], 0.2)[0]:
             try:
                 seen += os.read(master, 65536)
@@ -66,16 +72,40 @@ def read_until(master, needle, seen=b""):
     return seen
 
 
-def on_terminal(data_dir, *options):
+def read_until(master, needle, seen=b""):
+    return read_count(master, needle, 1, seen)
+
+
+def on_terminal(data_dir, *options, env=ENV, keep_slave=False):
     """The game with a pseudo-terminal as standard input and output (not its controlling
-    terminal, so closing it sends no SIGHUP); returns the process and the master side once
-    the boot lines are out."""
+    terminal, so closing it sends no SIGHUP) in a process group of its own (so it can stop);
+    returns the process, the master side once the boot lines are out, and what was read, with
+    the slave side and its settings before the game started as well when asked to keep it."""
     master, slave = pty.openpty()
+    before = termios.tcgetattr(slave)
     game = subprocess.Popen([TTY, "--lines", "--data-dir", data_dir, "--no-update-check",
-                             *options], stdin=slave, stdout=slave, stderr=slave, env=ENV,
-                            close_fds=True)
+                             *options], stdin=slave, stdout=slave, stderr=slave, env=env,
+                            close_fds=True, process_group=0)
+    if keep_slave:
+        return game, master, slave, before, read_until(master, b"Ctrl+D")
     os.close(slave)
     return game, master, read_until(master, b"Ctrl+D")
+
+
+def wait_for_modes(slave, wanted):
+    """The terminal's settings once they are `wanted` (or when the guard runs out)."""
+    deadline = time.monotonic() + GUARD
+    modes = termios.tcgetattr(slave)
+    while modes != wanted and time.monotonic() < deadline:
+        time.sleep(0.05)
+        modes = termios.tcgetattr(slave)
+    return modes
+
+
+def key_mode(modes):
+    """Whether the settings read keys one by one without echo, with signals kept."""
+    lflag = modes[3]
+    return not lflag & termios.ICANON and not lflag & termios.ECHO and lflag & termios.ISIG
 
 
 def status_of(game):
@@ -147,6 +177,8 @@ with tempfile.TemporaryDirectory(dir=WORK) as root:
     check(status == 0, f"terminal, Ctrl+D: exit status {status}")
     saved(data, "terminal, Ctrl+D")
 
+    # Without --color nothing is coloured; the typed row is redrawn in place with the terminal's
+    # own strings (a carriage return and clear to the end of the line), never a colour.
     data = os.path.join(root, "terminal-plain")
     game, master, seen = on_terminal(data)
     os.write(master, b"stats\nexit\n")
@@ -154,7 +186,57 @@ with tempfile.TemporaryDirectory(dir=WORK) as root:
     status = status_of(game)
     os.close(master)
     check(status == 0, f"terminal, exit: exit status {status}")
-    check(b"\x1b" not in seen, "terminal without --color: no escape byte")
+    check(not re.search(rb"\x1b\[[0-9;]*m", seen), "terminal without --color: no colour")
+    check(b"\r\x1b[Kpm ~/jobs $ stats" in seen, "terminal: the row is redrawn as typed")
+
+    # A terminal whose description cannot redraw a row keeps its own line mode: no escape.
+    data = os.path.join(root, "terminal-dumb")
+    game, master, seen = on_terminal(data, env=dict(ENV, TERM="dumb"))
+    os.write(master, b"stats\nexit\n")
+    seen += read_until(master, b"$ stats")
+    status = status_of(game)
+    os.close(master)
+    check(status == 0, f"dumb terminal, exit: exit status {status}")
+    check(b"\x1b" not in seen, "dumb terminal: no escape byte")
+
+    # Keys as typed: the line, Enter, then Up and Enter run it twice, each echoed once by the
+    # game and never by the terminal. The terminal's settings are the game's own while it plays,
+    # the ones found while it is stopped, the game's again once continued, and the ones found
+    # after it ends, by Ctrl+D or by SIGTERM.
+    for ending in ("Ctrl+D", "SIGTERM"):
+        data = os.path.join(root, "typed-" + ending)
+        game, master, slave, before, seen = on_terminal(data, keep_slave=True)
+        playing = termios.tcgetattr(slave)
+        check(not key_mode(before) and key_mode(playing),
+              f"{ending}: keys are read one by one while it plays")
+        os.write(master, b"plant carrot\r")
+        seen = read_count(master, b"$ plant carrot\r\n", 1, seen)
+        os.write(master, b"\x1b[A")
+        seen = read_until(master, b"\x1b[Kpm ~/jobs $ plant carrot", seen)
+        os.write(master, b"\r")
+        seen = read_count(master, b"$ plant carrot\r\n", 2, seen)
+        check(seen.count(b"$ plant carrot\r\n") == 2,
+              f"{ending}: Up and Enter run the line again ({seen.count(b'$ plant carrot')})")
+        check(b"plant carrot\r\n" not in seen.replace(b"$ plant carrot\r\n", b""),
+              f"{ending}: the terminal does not echo the typed line")
+        game.send_signal(signal.SIGTSTP)
+        _, stopped = os.waitpid(game.pid, os.WUNTRACED)
+        check(os.WIFSTOPPED(stopped), f"{ending}: Ctrl+Z stops the game")
+        check(termios.tcgetattr(slave) == before, f"{ending}: stopped, the settings found are back")
+        game.send_signal(signal.SIGCONT)
+        check(wait_for_modes(slave, playing) == playing,
+              f"{ending}: continued, keys are read one by one again")
+        if ending == "Ctrl+D":
+            os.write(master, b"\x04")
+        else:
+            game.send_signal(signal.SIGTERM)
+        status = status_of(game)
+        read_until(master, b"never")  # drains what is left
+        expected = 0 if ending == "Ctrl+D" else 128 + signal.SIGTERM
+        check(status == expected, f"{ending}: exit status {status}")
+        check(termios.tcgetattr(slave) == before, f"{ending}: the settings found are back")
+        os.close(master)
+        os.close(slave)
 
     # A terminal that goes away, and SIGTERM with the pipe still open: saved, 129 and 143.
     data = os.path.join(root, "hang-up")
