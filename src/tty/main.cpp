@@ -64,14 +64,17 @@ void onSignal(int signal) {
   [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-void catchSignals() {
-  if (::pipe(signalPipe) != 0) return;
+// `signal` reaches the loop through the signal pipe.
+void catchSignal(int signal) {
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) {
-    sigaction(signal, &action, nullptr);
-  }
+  sigaction(signal, &action, nullptr);
+}
+
+void catchSignals() {
+  if (::pipe(signalPipe) != 0) return;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) catchSignal(signal);
   std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -79,10 +82,7 @@ void catchSignals() {
 void stopProcess() {
   std::signal(SIGTSTP, SIG_DFL);
   ::raise(SIGTSTP);
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, nullptr);
+  catchSignal(SIGTSTP);
 }
 
 // Stops the process with the terminal as it was, and takes the terminal again after.
@@ -318,6 +318,9 @@ int runLines(const velmora::tty::TtyOptions& options) {
   // that can redraw a row in place; otherwise input is read line by line, as it comes.
   const bool editing = typed && toTerminal && caps.editsLine();
   KeyMode keyMode(editing ? STDIN_FILENO : -1);
+  // The typed row is drawn to the terminal's width, so a resize redraws it. (The full screen
+  // leaves SIGWINCH to ncurses, which catches it only where no handler is set.)
+  if (editing) catchSignal(SIGWINCH);
   std::optional<int> status;
   {
     std::optional<PromptLine> prompt;
@@ -348,10 +351,8 @@ int runLines(const velmora::tty::TtyOptions& options) {
       calls.runPosted();
       status = leavingStatus(wakeup.signal);
       if (wakeup.signal == SIGTSTP) stopTyping(keyMode, prompt ? &*prompt : nullptr);
-      if (wakeup.signal == SIGCONT) {
-        keyMode.apply();
-        if (prompt) prompt->redraw();
-      }
+      if (wakeup.signal == SIGCONT) keyMode.apply();
+      if ((wakeup.signal == SIGCONT || wakeup.signal == SIGWINCH) && prompt) prompt->redraw();
       if (!status && wakeup.input) {
         status = prompt ? readKeys(keys, *prompt, wakeup.hungUp)
                         : runLinesRead(readLines(splitter, wakeup.hungUp, typed), session);

@@ -5,15 +5,18 @@ is printed once, and the end of input or "exit" saves and exits 0. On a pseudo-t
 colours the lines, and Ctrl+D at the start of a line ends the game as the end of a pipe does;
 SIGTERM and a terminal that goes away save and exit 143 and 129. There each key is read as typed:
 Up recalls the line run before, the terminal does not echo what the game echoes, and its
-settings are as they were once the game is stopped or gone.
+settings are as they were once the game is stopped or gone. A resize redraws the typed row to
+the new width.
 
 usage: lines.py VELMORA_TTY WORK_DIR
 """
+import fcntl
 import os
 import pty
 import select
 import signal
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -188,6 +191,23 @@ with tempfile.TemporaryDirectory(dir=WORK) as root:
     check(status == 0, f"terminal, exit: exit status {status}")
     check(not re.search(rb"\x1b\[[0-9;]*m", seen), "terminal without --color: no colour")
     check(b"\r\x1b[Kpm ~/jobs $ stats" in seen, "terminal: the row is redrawn as typed")
+
+    # A resize redraws the typed row to fit the new width, the caret's end in sight.
+    data = os.path.join(root, "resize")
+    game, master, slave, _, seen = on_terminal(data, keep_slave=True)
+    os.write(master, b"x" * 60)
+    read_until(master, b"x" * 60)
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 30, 0, 0))
+    game.send_signal(signal.SIGWINCH)
+    seen = read_until(master, b"\r\x1b[Kpm ~/jobs $ ")
+    row = seen.rsplit(b"\r\x1b[K", 1)[-1].split(b"\x1b", 1)[0].split(b"\b", 1)[0]
+    check(row.startswith(b"pm ~/jobs $ x") and len(row) < 30,
+          f"resize: the row is drawn again within 30 columns: {row!r}")
+    os.write(master, b"\x15exit\r")
+    status = status_of(game)
+    os.close(master)
+    os.close(slave)
+    check(status == 0, f"resize, exit: exit status {status}")
 
     # A terminal whose description cannot redraw a row keeps its own line mode: no escape.
     data = os.path.join(root, "terminal-dumb")
