@@ -122,22 +122,9 @@ void GardenAccessible::follow(bool announce) {
     sendEvent(madePart({stock, -1}), QAccessible::ObjectReorder);
     sendEvent(madePart({plots, -1}), QAccessible::ObjectReorder);
   }
-  // Only the parts a client has seen can have a name it remembers.
-  for (PartAccessible* made : madeParts()) {
-    const PartPlace place = made->place();
-    if (place.sub < 0 || !holds(place)) continue;
-    const QString name = garden()->spokenNameOf(hitOf(place));
-    auto [it, fresh] = spoken_.try_emplace(place, name);
-    if (!fresh && it->second != name) {
-      it->second = name;
-      sendEvent(made, QAccessible::NameChanged);
-    }
-  }
+  announceRenamedParts();
 }
 
-void GardenAccessible::announceFocus() {
-  const std::optional<PartPlace> place = focusedPart();
-  if (place && widget()->hasFocus()) sendEvent(part(*place), QAccessible::Focus);
-}
+void GardenAccessible::announceFocus() { announceFocusedPart(); }
 
 }  // namespace velmora::ui::access

@@ -45,7 +45,6 @@ class GardenAccessible final : public QAccessibleWidget, public PartHost, public
  private:
   GardenWidget* garden() const;
   std::size_t shape_ = 0;                // entries and cells, to notice a new layout
-  std::map<PartPlace, QString> spoken_;  // the names last said, of the parts made
 };
 
 }  // namespace velmora::ui::access

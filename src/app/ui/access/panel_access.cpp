@@ -149,25 +149,13 @@ void PanelAccessible::follow(bool announce) {
   if (!announce) return;
   if (reshaped) {
     // Another layout: what a client holds by place may now be another element.
-    spoken_.clear();
+    forgetSaidNames();
     sendEvent(this, QAccessible::ObjectReorder);
     return;
   }
-  for (PartAccessible* made : madeParts()) {
-    const PartPlace place = made->place();
-    if (!holds(place)) continue;
-    const QString name = partData(place).name;
-    auto [it, fresh] = spoken_.try_emplace(place, name);
-    if (!fresh && it->second != name) {
-      it->second = name;
-      sendEvent(made, QAccessible::NameChanged);
-    }
-  }
+  announceRenamedParts();
 }
 
-void PanelAccessible::announceFocus() {
-  const std::optional<PartPlace> place = focusedPart();
-  if (place && widget()->hasFocus()) sendEvent(part(*place), QAccessible::Focus);
-}
+void PanelAccessible::announceFocus() { announceFocusedPart(); }
 
 }  // namespace velmora::ui::access

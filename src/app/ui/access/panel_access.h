@@ -43,7 +43,6 @@ class PanelAccessible final : public QAccessibleWidget, public PartHost, public 
  private:
   PanelWidget* panel() const;
   std::vector<std::size_t> kinds_;       // each item's alternative, to notice a new layout
-  std::map<PartPlace, QString> spoken_;  // the names last said, of the parts made
 };
 
 }  // namespace velmora::ui::access

@@ -39,6 +39,25 @@ void PartHost::dropParts() {
   for (const auto& [place, made] : parts) QAccessible::deleteAccessibleInterface(made.id);
 }
 
+void PartHost::announceRenamedParts() {
+  // Only the parts a client has seen can have a name it remembers.
+  for (PartAccessible* made : madeParts()) {
+    const PartPlace place = made->place();
+    if (!holds(place)) continue;
+    const QString name = partData(place).name;
+    auto [it, fresh] = said_.try_emplace(place, name);
+    if (!fresh && it->second != name) {
+      it->second = name;
+      sendEvent(made, QAccessible::NameChanged);
+    }
+  }
+}
+
+void PartHost::announceFocusedPart() {
+  const std::optional<PartPlace> place = focusedPart();
+  if (place && hostWidget()->hasFocus()) sendEvent(part(*place), QAccessible::Focus);
+}
+
 PartData PartAccessible::data() const {
   return host_.holds(place_) ? host_.partData(place_) : PartData{};
 }

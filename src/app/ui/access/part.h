@@ -75,6 +75,12 @@ class PartHost {
  protected:
   // Forgets every part; called by the host's destructor.
   void dropParts();
+  // Sends NameChanged for each part a client has seen whose name is not the one last said.
+  void announceRenamedParts();
+  // Forgets the names said: after a new layout a place may hold another element.
+  void forgetSaidNames() { said_.clear(); }
+  // Sends Focus for the part that holds the focus mark, while the widget has the keyboard focus.
+  void announceFocusedPart();
 
  private:
   struct Made {
@@ -82,6 +88,7 @@ class PartHost {
     QAccessible::Id id;  // deleted by id: Qt's cache may have deleted it first at exit
   };
   std::map<PartPlace, Made> parts_;
+  std::map<PartPlace, QString> said_;  // the names last said, of the parts made
 };
 
 // One painted part.
