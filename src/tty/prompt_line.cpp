@@ -5,6 +5,7 @@
 
 #include "tty/glyphs.h"
 #include "tty/plain_lines.h"
+#include "tty/prompt_keys.h"
 #include "tty/render.h"
 #include "util/text.h"
 
@@ -33,61 +34,13 @@ bool PromptLine::handle(const InputEvent& event) {
 }
 
 bool PromptLine::onKey(Key key) {
-  const auto replace = [this](const std::optional<std::string>& text) {
-    if (text) editor_.set(*text);
-  };
-  switch (key) {
-    case Key::enter:
-      return enter();
-    case Key::endOfInput:
-      if (editor_.text().empty()) {
-        hide();
-        return false;
-      }
-      editor_.deleteForward();
-      break;
-    case Key::tab:
-      replace(controller_.autocomplete(editor_.utf8()));
-      break;
-    case Key::up:
-      replace(controller_.historyUp());
-      break;
-    case Key::down:
-      replace(controller_.historyDown());
-      break;
-    case Key::left:
-      editor_.left();
-      break;
-    case Key::right:
-      editor_.right();
-      break;
-    case Key::home:
-      editor_.home();
-      break;
-    case Key::end:
-      editor_.end();
-      break;
-    case Key::backspace:
-      editor_.backspace();
-      break;
-    case Key::del:
-      editor_.deleteForward();
-      break;
-    case Key::killToStart:
-      editor_.killToStart();
-      break;
-    case Key::killToEnd:
-      editor_.killToEnd();
-      break;
-    case Key::killWord:
-      editor_.killWordBefore();
-      break;
-    case Key::redraw:
-      break;
-    default:
-      return true;  // not an editing key: the row stays as it is
+  if (key == Key::enter) return enter();
+  if (key == Key::endOfInput && editor_.text().empty()) {
+    hide();
+    return false;
   }
-  redraw();
+  // Any other key that is no edit leaves the row as it is.
+  if (key == Key::redraw || editPrompt(key, editor_, controller_)) redraw();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/field.h"
 #include "l10n/messages.h"
 #include "state/taps.h"
+#include "tty/prompt_keys.h"
 #include "util/text.h"
 #include "views/side_panel.h"
 
@@ -112,65 +113,21 @@ Outcome TtyApp::handle(const InputEvent& event) {
 }
 
 void TtyApp::onKey(Key key) {
-  const auto replace = [this](const std::optional<std::string>& text) {
-    if (text) editor_.set(*text);
-  };
+  if (key == Key::enter) {
+    submit();
+    return;
+  }
+  if (editPrompt(key, editor_, controller_)) return;
   switch (key) {
-    case Key::enter:
-      submit();
-      return;
-    case Key::tab:
-      replace(controller_.autocomplete(editor_.utf8()));
-      return;
-    case Key::up:
-      replace(controller_.historyUp());
-      return;
-    case Key::down:
-      replace(controller_.historyDown());
-      return;
-    case Key::left:
-      editor_.left();
-      return;
-    case Key::right:
-      editor_.right();
-      return;
-    case Key::home:
-      editor_.home();
-      return;
-    case Key::end:
-      editor_.end();
-      return;
-    case Key::backspace:
-      editor_.backspace();
-      return;
-    case Key::del:
-    case Key::endOfInput:
-      editor_.deleteForward();
-      return;
-    case Key::killToStart:
-      editor_.killToStart();
-      return;
-    case Key::killToEnd:
-      editor_.killToEnd();
-      return;
-    case Key::killWord:
-      editor_.killWordBefore();
-      return;
     case Key::pageUp:
       scrollLog(-std::max(1, layout_.log.h - 1));
       return;
     case Key::pageDown:
       scrollLog(std::max(1, layout_.log.h - 1));
       return;
-    case Key::backtab:
-    case Key::interrupt:
-    case Key::quit:
-    case Key::redraw:
-    case Key::escape:
-    case Key::resize:
-    case Key::suspend:
-    case Key::focusIn:   // handled as any input: the recap of a long absence
-    case Key::focusOut:  // the absence starts here
+    default:
+      // The rest do nothing here: Enter and the edits are above, the keys that end, stop or
+      // redraw the game are read by handle(), and focus reports only count as input.
       return;
   }
 }
