@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -298,6 +299,54 @@ TEST_F(AppAccessTest, LogLinesAreAnnouncedAsTheyArriveAndLeave) {
   QString held;
   for (const LogLine& line : log.lines()) held += QString::fromStdString(line.text) + "\n";
   EXPECT_EQ(text->text(0, text->characterCount()), held);
+}
+
+// Each answer and event is shown as the status bar's notification, which a screen reader speaks
+// wherever the focus is: the lines that arrived since the last look, without the echoed command,
+// and never the lines from before a client listened.
+TEST_F(AppAccessTest, NewLogLinesShowAsTheStatusBarNews) {
+  QAccessibleInterface* status = findRole(QAccessible::StatusBar);
+  ASSERT_TRUE(status);
+  ASSERT_EQ(status->childCount(), 1);
+  QAccessibleInterface* news = status->child(0);
+  ASSERT_TRUE(news);
+  EXPECT_EQ(news->role(), QAccessible::Notification);
+  EXPECT_EQ(news->parent(), status);
+  EXPECT_EQ(news->text(QAccessible::Name), "");  // the start-up lines are in the log, not news
+  TerminalLog& log = app->controller->context().log;
+  const auto shown = [&] {
+    return std::count_if(events.begin(), events.end(), [&](const SeenEvent& e) {
+      return e.type == QAccessible::ObjectShow && e.iface == news;
+    });
+  };
+
+  log.log("unheard", LogStyle::success);  // no client listens yet
+  app->controller->notifyListeners();
+  listen(true);
+  app->controller->runCommand("garden", true);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(news->text(QAccessible::Name), "garden view");
+
+  events.clear();
+  log.log("first", LogStyle::success);
+  log.log("second", LogStyle::warning);
+  app->controller->notifyListeners();
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(news->text(QAccessible::Name), "first\nsecond");
+
+  events.clear();
+  app->controller->notifyListeners();  // nothing new: nothing shown
+  log.log("$ typed", LogStyle::cmd);   // an echo alone: nothing shown
+  app->controller->notifyListeners();
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(news->text(QAccessible::Name), "first\nsecond");
+
+  app->controller->runCommand("clear", false);
+  events.clear();
+  log.log("after the clear", LogStyle::system);
+  app->controller->notifyListeners();
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(news->text(QAccessible::Name), "after the clear");
 }
 
 // A change a reader should know of is sent: a plot it has seen changing its name, the selected

@@ -9,7 +9,8 @@ Starts VELMORA with accessibility on and a fresh save folder, walks its accessib
 pyatspi and prints it (role and name of each object), then checks what a screen reader needs:
 the log as text holding the start-up line, the prompt as editable text, five page tabs, the
 plot table's named cells, the panel's rows as list items, that a plot's and a row's action run
-their commands, and that a new log line comes as an object:text-changed:insert event.
+their commands, that a new log line comes as an object:text-changed:insert event, and that the
+answer shows as the status bar's notification (what a screen reader speaks wherever the focus is).
 Exits 0 when all holds, 1 when something does not, 77 when the stack is missing.
 """
 import os
@@ -142,6 +143,16 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
 
+    # What Orca speaks wherever the focus is: a notification that shows (inside a status bar it
+    # is spoken without its role name).
+    shown = []
+
+    def on_showing(event):
+        if event.detail1 and role(event.source) == "notification":
+            shown.append((role(event.source.parent), name(event.source)))
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
     data = tempfile.mkdtemp(prefix="velmora-atspi-")
     env = dict(os.environ)
     env.update(
@@ -208,6 +219,16 @@ def main():
             check(bool(got), "the new log lines come as object:text-changed:insert")
             if got:
                 print(f"insert event: {got[0][1]!r}")
+            news = wait_for(lambda: shown, 10)
+            check(
+                bool(news) and news[-1][0] == "status bar" and news[-1][1] != "",
+                "the answer shows as the status bar's notification",
+            )
+            if news:
+                print(f"notification: {news[-1][1]!r}")
+                answer = news[-1][1].split("\n")[-1]
+                check(text_of(log).endswith(answer + "\n"), "the notification is the log's answer")
+                check(not news[-1][1].startswith("$ "), "the echoed command is not in it")
 
         # The inventory's rows, once its tab is pressed.
         inv = [t for t in tabs if name(t) == "inv"]

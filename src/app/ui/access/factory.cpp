@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QTimer>
+#include <unordered_map>
 
 #include "ui/access/access.h"
 #include "ui/access/garden_access.h"
@@ -30,7 +31,21 @@ Follower* followerOf(QWidget* widget) {
   return dynamic_cast<Follower*>(QAccessible::queryAccessibleInterface(widget));
 }
 
+// The followers made, by widget: Qt's cache cannot be asked without making one. Never destroyed:
+// Qt's cache may delete the last interfaces after the statics are gone, at exit.
+std::unordered_map<QWidget*, Follower*>& madeFollowers() {
+  static auto* made = new std::unordered_map<QWidget*, Follower*>;
+  return *made;
+}
+
 }  // namespace
+
+Follower::Follower(QWidget* widget) : widget_(widget) { madeFollowers()[widget] = this; }
+
+Follower::~Follower() {
+  const auto it = madeFollowers().find(widget_);
+  if (it != madeFollowers().end() && it->second == this) madeFollowers().erase(it);
+}
 
 void installFactory() {
   static const bool installed = [] {
@@ -41,7 +56,11 @@ void installFactory() {
 }
 
 void widgetChanged(QWidget* widget) {
-  if (!clientListening()) return;
+  if (!clientListening()) {
+    const auto it = madeFollowers().find(widget);
+    if (it != madeFollowers().end()) it->second->follow(false);
+    return;
+  }
   if (Follower* follower = followerOf(widget)) follower->follow(true);
 }
 

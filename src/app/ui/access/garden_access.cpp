@@ -18,7 +18,7 @@ std::size_t shapeOf(const GardenView& model) {
 }  // namespace
 
 GardenAccessible::GardenAccessible(GardenWidget* garden)
-    : QAccessibleWidget(garden, QAccessible::Grouping) {
+    : QAccessibleWidget(garden, QAccessible::Grouping), Follower(garden) {
   shape_ = shapeOf(garden->model());
 }
 

@@ -19,7 +19,8 @@ bool anyLink(const TerminalLog& log) {
 
 }  // namespace
 
-LogAccessible::LogAccessible(TerminalPane* pane) : QAccessibleWidget(pane, QAccessible::Terminal) {
+LogAccessible::LogAccessible(TerminalPane* pane)
+    : QAccessibleWidget(pane, QAccessible::Terminal), Follower(pane) {
   follow(false);
 }
 

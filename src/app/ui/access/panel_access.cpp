@@ -31,7 +31,9 @@ QString shiftName(const Tap& tap) {
 }  // namespace
 
 PanelAccessible::PanelAccessible(PanelWidget* panel)
-    : QAccessibleWidget(panel, QAccessible::List), kinds_(kindsOf(panel->model())) {}
+    : QAccessibleWidget(panel, QAccessible::List),
+      Follower(panel),
+      kinds_(kindsOf(panel->model())) {}
 
 PanelAccessible::~PanelAccessible() { dropParts(); }
 

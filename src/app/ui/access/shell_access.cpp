@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/terminal_log.h"
 #include "l10n/messages.h"
 #include "state/game_controller.h"
 #include "ui/shell/app_shell.h"
@@ -20,7 +21,8 @@ QString tabLabel(View view) {
 
 }  // namespace
 
-ShellAccessible::ShellAccessible(AppShell* shell) : QAccessibleWidget(shell, QAccessible::Window) {
+ShellAccessible::ShellAccessible(AppShell* shell)
+    : QAccessibleWidget(shell, QAccessible::Window), Follower(shell) {
   follow(false);
 }
 
@@ -86,6 +88,13 @@ PartData ShellAccessible::partData(PartPlace place) const {
   PartData d;
   switch (place.top) {
     case status:
+      d.children = 1;
+      if (place.sub >= 0) {
+        // The news: what the log said last, bar the echoed commands.
+        d.role = QAccessible::Notification;
+        d.name = news_;
+        break;
+      }
       // Named by its chips (readers differ in whether they speak a status bar's name or value);
       // "status" only while there are none.
       d.role = QAccessible::StatusBar;
@@ -145,6 +154,22 @@ void ShellAccessible::pressPart(PartPlace place, bool) {
   }
 }
 
+QString ShellAccessible::takeNews() {
+  const TerminalLog& log = shell()->terminalPane().log();
+  const std::int64_t first = log.firstSerial();
+  const std::int64_t end = first + static_cast<std::int64_t>(log.lines().size());
+  if (heard_ < 0 || heard_ > end) heard_ = end;  // the first look, or another game's log
+  QString news;
+  for (std::int64_t serial = std::max(heard_, first); serial < end; ++serial) {
+    const LogLine& line = log.lines()[static_cast<std::size_t>(serial - first)];
+    if (line.style == LogStyle::cmd) continue;  // an echo of what the player just did
+    if (!news.isEmpty()) news += u'\n';
+    news += QString::fromStdString(line.text);
+  }
+  heard_ = end;
+  return news;
+}
+
 void ShellAccessible::follow(bool announce) {
   AppShell* s = shell();
   const QString chips = QString::fromStdString(spokenText(s->chips()));
@@ -158,7 +183,12 @@ void ShellAccessible::follow(bool announce) {
   view_ = view;
   play_ = play;
   expanded_ = expanded;
+  const QString news = takeNews();
   if (!announce) return;
+  if (!news.isEmpty()) {
+    news_ = news;
+    sendEvent(part({status, 0}), QAccessible::ObjectShow);
+  }
   if (chipsChanged) sendEvent(madePart({status, -1}), QAccessible::NameChanged);
   if (view != before) {
     for (View v : {before, view}) {

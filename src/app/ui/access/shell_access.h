@@ -1,10 +1,11 @@
-// The window as a screen reader sees it: the status chips (a status bar), the title bar's quit
-// and fold buttons, the prompt, the five tabs (a page tab list), the pane shown (the garden or a
-// panel) and the log, in reading order.
+// The window as a screen reader sees it: the status chips (a status bar, holding the log's news as
+// a notification), the title bar's quit and fold buttons, the prompt, the five tabs (a page tab
+// list), the pane shown (the garden or a panel) and the log, in reading order.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "commands/ui_state.h"
@@ -49,7 +50,15 @@ class ShellAccessible final : public QAccessibleWidget, public PartHost, public 
   };
   std::vector<Child> children() const;
 
+  // The log lines since the last look, joined by line breaks, bar the echoed commands.
+  QString takeNews();
+
   QString chips_;
+  // The serial one past the last log line looked at; −1 before the first look.
+  std::int64_t heard_ = -1;
+  // The status bar's notification: screen readers speak a notification when it shows, wherever
+  // the focus is, so each answer and event is heard while the player stays at the prompt.
+  QString news_;
   View view_ = View::garden;
   QWidget* play_ = nullptr;
   bool expanded_ = true;
