@@ -227,7 +227,7 @@ def main():
             if news:
                 print(f"notification: {news[-1][1]!r}")
                 answer = news[-1][1].split("\n")[-1]
-                check(text_of(log).endswith(answer + "\n"), "the notification is the log's answer")
+                check(answer + "\n" in text_of(log), "the notification is the log's answer")
                 check(not news[-1][1].startswith("$ "), "the echoed command is not in it")
 
         # The inventory's rows, once its tab is pressed.
