@@ -73,13 +73,12 @@ std::optional<std::string> CommandRouter::autocomplete(std::string_view text) {
   const std::vector<std::string> pieces = splitWhitespace(text);
   std::vector<std::string> matches;
   std::string head;
-  std::string tail;
+  std::string tail(1, ' ');  // after a command word
   if (pieces.size() == 1) {
     const std::string prefix = toLowerUtf8(pieces[0]);
     for (std::string_view word : kCommandWords) {
       if (startsWith(word, prefix)) matches.emplace_back(word);
     }
-    tail = " ";
   } else if (pieces.size() == 2) {
     auto rule = argumentRule(ctx_.state, pieces[0], pieces[1]);
     if (!rule) return std::nullopt;
