@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "booted_game.h"
+#include "game/kitchen.h"
 #include "test_support.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ TEST(Recap, NothingChangedIsNoRecapAtAll) {
 }
 
 // Each item counts what happened in the stretch only: a quest rolled, weathers beyond the last
-// four, the reputation grace after four hours, a customer who came and went unseen.
+// four, departures that all cost no reputation, a customer who came and went unseen.
 TEST(Recap, ItemsCountOnlyWhatTheStretchChanged) {
   GameState before = plainGame(kNow);
   before.quest.reset();
@@ -39,7 +40,8 @@ TEST(Recap, ItemsCountOnlyWhatTheStretchChanged) {
   after.quest = QuestState{.type = "dig", .label = "Clear obstacles: 2", .id = "q-9"};
   after.slots[3].moodId = "blessed";
   before.slots[4].moodId = "tired";
-  const AwayWatch watch{before, kNow, {"clear", "rain", "sunny", "drought", "storm", "clear"}};
+  AwayWatch watch{before, kNow, {"clear", "rain", "sunny", "drought", "storm", "clear"}};
+  watch.graced = 2;  // both left at a tick after more than four hours without one
   EXPECT_EQ(texts(recapLines(awayRecap(watch, after, kNow + 5 * kHour))),
             (std::vector<std::string>{
                 "while you were away · 5h0m",
@@ -50,6 +52,150 @@ TEST(Recap, ItemsCountOnlyWhatTheStretchChanged) {
                 "🌱 plots whose soil was blessed: 1",
                 "📜 new quest: Clear obstacles: 2",
             }));
+}
+
+// The grace note follows the departures that cost no reputation, never the length of the
+// stretch: a window left open ticks every second, and its customers cost reputation.
+TEST(Recap, TheGraceNoteOnlyWhenEveryDepartureCostNoReputation) {
+  const std::string plain = "🔔 customers who left hungry: 2";
+  const std::string grace = plain + " · no reputation lost (away > 4h)";
+  const struct {
+    std::int64_t awayMs;
+    std::int64_t graced;
+    std::string line;
+  } cases[] = {
+      {5 * kHour, 2, grace},
+      {kHour, 2, grace},  // the tick before the stretch came long before it
+      {5 * kHour, 0, plain},
+      {5 * kHour, 1, plain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line + " after " + std::to_string(c.awayMs));
+    const LogLines lines = recapLines({.awayMs = c.awayMs, .left = 2, .graced = c.graced});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, c.line);
+  }
+}
+
+// The lines the controller writes when focus comes back.
+std::vector<std::string> linesOnReturn(GameController& c) {
+  const std::size_t from = c.context().log.lines().size();
+  c.setWatched(true);
+  std::vector<std::string> out;
+  const auto& lines = c.context().log.lines();
+  for (std::size_t i = from; i < lines.size(); ++i) out.push_back(lines[i].text);
+  return out;
+}
+
+// The recap's line about customers who left, or "" when it has none.
+std::string departuresLine(const std::vector<std::string>& recap) {
+  for (const std::string& line : recap) {
+    if (line.starts_with("🔔 customers who left")) return line;
+  }
+  return "";
+}
+
+// A customer at the counter who leaves at `leavesAt`.
+Customer waiting(std::string id, std::int64_t leavesAt) {
+  return {.id = std::move(id),
+          .face = "🧑",
+          .name = "Ada",
+          .recipeId = "fodder",
+          .qty = 1,
+          .arrivedAt = leavesAt - kHour,
+          .leavesAt = leavesAt};
+}
+
+// The game ticked once now, with a reputation to lose and only `customers` at the counter.
+void seat(velmora::testing::BootedGame& game, std::vector<Customer> customers) {
+  game.controller->tick();
+  game.controller->state().kitchenRep = 100;
+  game.controller->state().kitchen.counter.customers = std::move(customers);
+}
+
+// Reputation is forgiven when the tick comes more than four hours after the one before; four
+// hours to the millisecond is still recent. The recap says what the tick did.
+TEST(Recap, GraceIsForTicksMoreThanFourHoursApart) {
+  const std::string plain = "🔔 customers who left hungry: 1";
+  const std::string grace = plain + " · no reputation lost (away > 4h)";
+  const struct {
+    std::int64_t gap;
+    std::int64_t rep;
+    std::string line;
+  } cases[] = {
+      {kKitchenGraceMs - 1, 97, plain},
+      {kKitchenGraceMs, 97, plain},
+      {kKitchenGraceMs + 1, 100, grace},
+      {5 * kHour, 100, grace},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gap);
+    velmora::testing::BootedGame game;
+    GameController& controller = *game.controller;
+    seat(game, {waiting("c-1", game.now + kHour)});
+    controller.setWatched(false);
+    game.now += c.gap;
+    controller.tick();
+    EXPECT_EQ(controller.state().kitchenRep, c.rep);
+    EXPECT_EQ(departuresLine(linesOnReturn(controller)), c.line);
+  }
+}
+
+// A window open but unfocused for five hours ticks every second: each customer who leaves costs
+// reputation, however long the stretch.
+TEST(Recap, DeparturesWhileTheWorldTicksAreNotCalledForgiven) {
+  velmora::testing::BootedGame game;
+  GameController& c = *game.controller;
+  seat(game, {waiting("c-1", game.now + kHour)});
+  c.setWatched(false);
+  const std::int64_t leftBefore = c.state().stats.leftHungry;
+  for (int second = 0; second < 5 * 3600; ++second) {
+    game.now += 1000;
+    c.tick();
+  }
+  const std::int64_t left = c.state().stats.leftHungry - leftBefore;
+  ASSERT_GE(left, 1);
+  EXPECT_LT(c.state().kitchenRep, 100);
+  EXPECT_EQ(departuresLine(linesOnReturn(c)),
+            "🔔 customers who left hungry: " + std::to_string(left));
+}
+
+// One customer forgiven at a first tick after a long gap does not make forgiven another who
+// leaves later, a second after the tick before.
+TEST(Recap, OneForgivenDepartureDoesNotForgiveTheOthers) {
+  velmora::testing::BootedGame game;
+  GameController& c = *game.controller;
+  seat(game, {waiting("c-1", game.now + kHour), waiting("c-2", game.now + 5 * kHour + 60'000)});
+  c.setWatched(false);
+  game.now += 5 * kHour;
+  c.tick();
+  ASSERT_EQ(c.state().kitchenRep, 100);
+  for (int second = 0; second < 60; ++second) {
+    game.now += 1000;
+    c.tick();
+  }
+  EXPECT_EQ(c.state().kitchenRep, 97);
+  EXPECT_EQ(departuresLine(linesOnReturn(c)), "🔔 customers who left hungry: 2");
+}
+
+// A stretch is recapped from ten minutes on, to the millisecond.
+TEST(Recap, TheControllerRecapsFromTenMinutesAway) {
+  const struct {
+    std::int64_t away;
+    std::string header;  // "" when nothing is written
+  } cases[] = {{kRecapAfterMs - 1, ""}, {kRecapAfterMs, "while you were away · 10m"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.away);
+    velmora::testing::BootedGame game;
+    GameController& controller = *game.controller;
+    controller.state().kitchen.burners[0] =
+        BurnerJob{.recipeId = "fodder", .startedAt = game.now, .readyAt = game.now + 60'000};
+    controller.setWatched(false);
+    game.now += c.away;
+    controller.tick();
+    const std::vector<std::string> lines = linesOnReturn(controller);
+    EXPECT_EQ(lines.empty() ? "" : lines.front(), c.header);
+  }
 }
 
 // The window loses focus, an hour passes with the world ticking, focus comes back: the recap

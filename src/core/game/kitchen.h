@@ -21,7 +21,8 @@ inline constexpr std::int64_t kFirstCustomerDelayMs = 40000;
 
 // The kitchen reputation never leaves 0..2^30.
 inline constexpr std::int64_t kKitchenRepCap = kValueCap;
-// Customers leaving after a longer absence than this cost no reputation.
+// Customers leaving at a tick that follows the previous one by more than this cost no
+// reputation.
 inline constexpr std::int64_t kKitchenGraceMs = 14'400'000;
 
 // ---- Pantry ----
@@ -133,6 +134,9 @@ RuleResult<Served> serveNext(GameState& state, std::int64_t now,
 
 // ---- World tick ----
 
+// Whether the kitchen tick at `now` forgives departures: the previous tick was more than
+// kKitchenGraceMs before it. A clock that went back is never a grace.
+bool kitchenGraceApplies(const GameState& state, std::int64_t now);
 // The kitchen's share of the world tick: finished dishes, customers leaving and arriving.
 LogLines tickKitchen(GameState& state, std::int64_t now, Random& random);
 

@@ -93,10 +93,13 @@ void admitCustomer(GameState& state, std::int64_t now, Random& random, LogLines&
 
 }  // namespace
 
+bool kitchenGraceApplies(const GameState& state, std::int64_t now) {
+  return timeDiff(now, state.lastActiveAt) > kKitchenGraceMs;
+}
+
 LogLines tickKitchen(GameState& state, std::int64_t now, Random& random) {
   ensureKitchen(state, now);
-  const std::int64_t away = timeDiff(now, state.lastActiveAt);
-  const bool recent = away < 0 || away <= kKitchenGraceMs;
+  const bool recent = !kitchenGraceApplies(state, now);
   LogLines lines;
   noticeBurners(state, now, random, lines);
   sendAwayHungry(state, now, recent, lines);

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "game/grow.h"
-#include "game/kitchen.h"
 #include "game/weather_forecast.h"
 #include "l10n/durations.h"
 #include "l10n/messages.h"
@@ -68,6 +67,7 @@ void countKitchen(AwayRecap& recap, const AwayWatch& watch, const GameState& aft
   }
   recap.left =
       std::max<std::int64_t>(0, satSub(after.stats.leftHungry, watch.before.stats.leftHungry));
+  recap.graced = watch.graced;
   // Customers who came and went while nobody watched are among those who left.
   const std::int64_t leftOfThoseWaiting = static_cast<std::int64_t>(was.size()) - stayed;
   recap.arrived = satAdd(recap.arrived, std::max<std::int64_t>(0, recap.left - leftOfThoseWaiting));
@@ -118,8 +118,9 @@ LogLines recapLines(const AwayRecap& r) {
   if (r.dishesBurned > 0) add(msg("recap_dishes_burned", {{"n", r.dishesBurned}}));
   if (r.arrived > 0) add(msg("recap_customers_came", {{"n", r.arrived}}));
   if (r.left > 0) {
-    add(msg(r.awayMs > kKitchenGraceMs ? "recap_customers_left_grace" : "recap_customers_left",
-            {{"n", r.left}}));
+    // The grace is named only when no departure of the stretch cost reputation.
+    const bool allGraced = r.graced == r.left;
+    add(msg(allGraced ? "recap_customers_left_grace" : "recap_customers_left", {{"n", r.left}}));
   }
   if (!r.weathers.empty()) add(msg("recap_weather", {{"chain", weatherChain(r.weathers)}}));
   if (r.soilRecovered > 0) add(msg("recap_soil_recovered", {{"n", r.soilRecovered}}));

@@ -13,12 +13,14 @@ namespace velmora {
 // A stretch shorter than this is not recapped.
 inline constexpr std::int64_t kRecapAfterMs = 600'000;
 
-// The game as it was when the player went away, and the weathers seen since, in order (the
-// first is the weather of that moment).
+// The game as it was when the player went away, the weathers seen since, in order (the first
+// is the weather of that moment), and the customers who left since at a tick that cost no
+// reputation.
 struct AwayWatch {
   GameState before;
   std::int64_t since = 0;
   std::vector<std::string> weathers;
+  std::int64_t graced = 0;
 };
 
 // What the stretch changed; every count is of things that happened in it.
@@ -31,6 +33,7 @@ struct AwayRecap {
   int dishesBurned = 0;                      // burners that finished a burned one
   std::int64_t arrived = 0;                  // customers who came to the counter
   std::int64_t left = 0;                     // customers who left hungry
+  std::int64_t graced = 0;                   // of those, customers who cost no reputation
   std::vector<std::string> weathers;         // weathers that passed, in order (empty: no change)
   int soilRecovered = 0;                     // fallow plots whose soil mood got better
   int soilBlessed = 0;                       // plots whose soil became blessed

@@ -5,6 +5,7 @@
 #include "game/clicks.h"
 #include "game/garden.h"
 #include "game/inventory.h"
+#include "game/kitchen.h"
 #include "game/pests.h"
 #include "game/quests.h"
 #include "game/systems.h"
@@ -72,7 +73,13 @@ void GameController::startTick() {
 }
 
 void GameController::tick() {
-  const LogLines lines = tickWorldSystems(context_->state, context_->clock(), context_->random());
+  GameState& game = context_->state;
+  const std::int64_t now = context_->clock();
+  // Customers who leave at a tick the kitchen forgives cost no reputation; the recap counts them.
+  const bool graced = away_ && kitchenGraceApplies(game, now);
+  const std::int64_t leftBefore = game.stats.leftHungry;
+  const LogLines lines = tickWorldSystems(game, now, context_->random());
+  if (graced) away_->graced = satAdd(away_->graced, satSub(game.stats.leftHungry, leftBefore));
   for (const GameLogLine& line : lines) context_->log.log(line.text, line.style);
   if (!lines.empty()) store_->saveGameState(context_->state);
   if (away_ && away_->weathers.back() != context_->state.weather.id) {
