@@ -38,6 +38,8 @@ TEST(AppLang, ParsesLanguageWords) {
 TEST(AppLang, PlatformLanguageAndInitialResolution) {
   EXPECT_EQ(langFromPlatformLanguage("pl_PL"), AppLang::pl);
   EXPECT_EQ(langFromPlatformLanguage(" PL-pl"), AppLang::pl);
+  EXPECT_EQ(langFromPlatformLanguage("pl.UTF-8"), AppLang::pl);
+  EXPECT_EQ(langFromPlatformLanguage("pl@latin"), AppLang::pl);
   EXPECT_EQ(langFromPlatformLanguage("pol"), AppLang::en);
   EXPECT_EQ(langFromPlatformLanguage("en_US"), AppLang::en);
   EXPECT_EQ(langFromPlatformLanguage(""), AppLang::en);
@@ -47,7 +49,8 @@ TEST(AppLang, PlatformLanguageAndInitialResolution) {
   EXPECT_EQ(resolveInitialLang("pl", "zz"), AppLang::pl);
 }
 
-// One resolver for every front end: the first variable set wins, in POSIX order.
+// One resolver for every front end: the first variable set wins, in POSIX order, and only its
+// language counts, whatever territory, codeset or modifier follows it.
 TEST(AppLang, TheLanguageComesFromTheFirstVariableSet) {
   struct Case {
     std::map<std::string, std::string> env;
@@ -55,11 +58,16 @@ TEST(AppLang, TheLanguageComesFromTheFirstVariableSet) {
   };
   const Case cases[] = {
       {{}, "en"},
-      {{{"LANG", "pl_PL.UTF-8"}}, "pl_PL.UTF-8"},
-      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl_PL.UTF-8"},
-      {{{"LC_MESSAGES", "pl_PL"}, {"LC_ALL", "en_GB"}}, "en_GB"},
+      {{{"LANG", "pl_PL.UTF-8"}}, "pl"},
+      {{{"LANG", "pl.UTF-8"}}, "pl"},
+      {{{"LANG", "pl@latin"}}, "pl"},
+      {{{"LANG", "pl-PL"}}, "pl"},
+      {{{"LANG", "pl_PL.UTF-8@euro"}}, "pl"},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl"},
+      {{{"LC_MESSAGES", "pl_PL"}, {"LC_ALL", "en_GB"}}, "en"},
       {{{"LC_ALL", "en_GB"}, {"LANGUAGE", "pl:en"}}, "pl"},
-      {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "pl_PL"}}, "pl_PL"},
+      {{{"LC_ALL", "en_GB"}, {"LANGUAGE", "pl.UTF-8:en"}}, "pl"},
+      {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "pl_PL"}}, "pl"},
       {{{"LC_ALL", "C"}, {"LANG", "pl_PL"}}, "en"},
       {{{"LC_ALL", "POSIX"}, {"LANG", "pl_PL"}}, "en"},
       {{{"LC_ALL", "C.UTF-8"}, {"LANG", "pl_PL"}}, "en"},
@@ -69,7 +77,9 @@ TEST(AppLang, TheLanguageComesFromTheFirstVariableSet) {
       auto it = c.env.find(name);
       return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    EXPECT_EQ(resolveLanguage(env), c.code);
+    std::string described;
+    for (const auto& [name, value] : c.env) described += name + "=" + value + " ";
+    EXPECT_EQ(resolveLanguage(env), c.code) << described;
   }
   EXPECT_EQ(langFromPlatformLanguage(resolveLanguage([](const std::string& name) {
               return name == "LC_MESSAGES" ? std::optional<std::string>("pl_PL.UTF-8")

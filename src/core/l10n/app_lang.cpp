@@ -24,11 +24,18 @@ std::optional<AppLang> tryParseLang(std::optional<std::string_view> text) {
 
 AppLang parseLang(std::string_view text) { return tryParseLang(text).value_or(AppLang::en); }
 
+namespace {
+
+// The language of a locale name: what comes before its territory, codeset or modifier
+// ("pl_PL.UTF-8@euro", "pl-PL" → "pl").
+std::string_view languagePart(std::string_view code) {
+  return code.substr(0, code.find_first_of("_-.@"));
+}
+
+}  // namespace
+
 AppLang langFromPlatformLanguage(std::string_view code) {
-  std::string lowered = toLowerUtf8(trimSpace(code));
-  const auto cut = lowered.find_first_of("-_");
-  if (cut != std::string::npos) lowered.resize(cut);
-  return lowered == "pl" ? AppLang::pl : AppLang::en;
+  return toLowerUtf8(languagePart(trimSpace(code))) == "pl" ? AppLang::pl : AppLang::en;
 }
 
 std::string resolveLanguage(const LangEnv& env) {
@@ -39,10 +46,12 @@ std::string resolveLanguage(const LangEnv& env) {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     std::optional<std::string> value = env(name);
     if (!value || value->empty()) continue;
-    std::string code = value->substr(0, value->find(':'));  // "pl:en" lists in order
+    // The first entry of a list ("pl:en"), and of it the language alone ("C.UTF-8" → "C").
+    const std::string_view first = std::string_view(*value).substr(0, value->find(':'));
+    const std::string_view code = languagePart(first);
     if (code.empty()) continue;
-    if (code == "C" || code == "POSIX" || code.rfind("C.", 0) == 0) return "en";
-    return code;
+    if (code == "C" || code == "POSIX") return "en";
+    return std::string(code);
   }
   return "en";
 #endif
