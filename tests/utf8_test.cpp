@@ -82,11 +82,22 @@ TEST(Utf8, ColumnsOfEmojiWideLettersAndMarks) {
   for (const auto& c : cases) {
     EXPECT_EQ(columns(c.cp), c.columns) << std::hex << static_cast<unsigned>(c.cp);
   }
-  for (const char32_t cp : {U'\n', U'\x7f', U'\u0085', U'\u2028', U'\u0378'}) {
-    EXPECT_FALSE(isPrintable(cp)) << std::hex << static_cast<unsigned>(cp);
-  }
-  for (const char32_t cp : {U'a', U' ', U'\u0301', U'\uFFFD', U'🥕'}) {
-    EXPECT_TRUE(isPrintable(cp)) << std::hex << static_cast<unsigned>(cp);
+}
+
+// Control characters are never drawn, C1 (U+0080..U+009F) as much as C0 and DEL, since a
+// terminal reads U+009B as CSI; nor are line separators and unassigned code points. The
+// no-break space just past C1 is text.
+TEST(Utf8, PrintableLeavesOutControlsSeparatorsAndUnassigned) {
+  const struct {
+    char32_t cp;
+    bool printable;
+  } cases[] = {
+      {U'\n', false}, {0x1B, false}, {0x7F, false},   {0x80, false},   {0x85, false},
+      {0x9B, false},  {0x9F, false}, {0x2028, false}, {0x0378, false}, {0xA0, true},
+      {U'a', true},   {U' ', true},  {0x0301, true},  {0xFFFD, true},  {U'🥕', true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isPrintable(c.cp), c.printable) << std::hex << static_cast<unsigned>(c.cp);
   }
 }
 

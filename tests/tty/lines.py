@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """velmora-tty --lines plays as plain lines: commands piped in are answered line by line, the
 output is text and line breaks only (with --color too, when it is not a terminal), each log line
-is printed once, and the end of input or "exit" saves and exits 0. On a pseudo-terminal --color
-colours the lines, and Ctrl+D at the start of a line ends the game as the end of a pipe does;
-SIGTERM and a terminal that goes away save and exit 143 and 129. There each key is read as typed:
-Up recalls the line run before, the terminal does not echo what the game echoes, and its
-settings are as they were once the game is stopped or gone. A resize redraws the typed row to
-the new width.
+is printed once, and the end of input or "exit" saves and exits 0; a reader that goes away (its
+end of the pipe closed) has it save and exit 141. On a pseudo-terminal --color colours the
+lines, and Ctrl+D at the start of a line ends the game as the end of a pipe does; SIGTERM and a
+terminal that goes away save and exit 143 and 129. There each key is read as typed: Up recalls
+the line run before, the terminal does not echo what the game echoes, and its settings are as
+they were once the game is stopped or gone. A resize redraws the typed row to the new width.
 
 usage: lines.py VELMORA_TTY WORK_DIR
 """
 import fcntl
+import json
 import os
 import pty
 import select
@@ -277,5 +278,26 @@ with tempfile.TemporaryDirectory(dir=WORK) as root:
     game.stdout.close()
     check(status == 128 + signal.SIGTERM, f"sigterm: exit status {status}")
     saved(data, "sigterm")
+
+    # A reader that goes away (its end of the pipe closed): the next line written fails, and the
+    # game saves and exits 141, as SIGPIPE would end it, leaving a save that reads back.
+    data = os.path.join(root, "reader-gone")
+    game = subprocess.Popen([TTY, "--lines", "--data-dir", data, "--no-update-check"],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=ENV)
+    game.stdout.close()
+    try:
+        game.stdin.write(b"help\nplant\nhelp\n")
+        game.stdin.close()
+    except BrokenPipeError:
+        pass  # it had already gone: what it did is checked below
+    status = status_of(game)
+    check(status == 128 + signal.SIGPIPE, f"reader gone: exit status {status}")
+    try:
+        with open(os.path.join(data, SAVE), encoding="utf-8") as save:
+            readable = isinstance(json.load(save).get("game-state"), dict)
+    except (OSError, ValueError) as error:
+        readable = False
+        print("reader gone:", error)
+    check(readable, "reader gone: the save reads back with its game")
 
 sys.exit(1 if failures else 0)
