@@ -57,10 +57,30 @@ flags() {
   tmux -L "$socket" display-message -p -t game \
     'alt=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag} sgr=#{mouse_sgr_flag}'
 }
+# start_session COLS ROWS COMMAND: a fresh session "game" running COMMAND in a pane of COLS x
+# ROWS, once the server answers that it exists. The server outlives its last session (exit-empty
+# off), so a session killed just before cannot take the next start down with it; a start that
+# fails all the same ("server exited unexpectedly") is tried again, five times at most.
+start_session() {
+  local cols="$1" rows="$2" command="$3" attempt
+  for attempt in 1 2 3 4 5; do
+    tmux -L "$socket" kill-session -t game 2>/dev/null || true
+    if tmux -L "$socket" -f /dev/null new-session -d -s game -x "$cols" -y "$rows" "$command" \; \
+      set-option -g exit-empty off; then
+      for _ in $(seq 50); do
+        tmux -L "$socket" has-session -t game 2>/dev/null && return 0
+        sleep 0.1
+      done
+    fi
+    echo "play_in_tmux: starting tmux failed (attempt $attempt of 5)" >&2
+    sleep 0.2
+  done
+  fail "tmux could not start a session"
+}
 
 # The pane's shell records the terminal settings before and after the game, and its status.
 # Seed 2 deals an obstacle on slot 1 and an empty slot 4.
-tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
+start_session 100 30 \
   "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/save --seed 2 --no-update-check; \
    echo \$? > $work/status; stty -g > $work/after; sleep 60'"
 
@@ -133,8 +153,7 @@ grep -q '"credits": 10,' "$save" || fail "the save's credits are not 28 âˆ’ 10 â
 # change reaches the save and the terminal is restored. The exit status says which signal came.
 for signal in HUP TERM; do
   rm -f "$work/before" "$work/after" "$work/status"
-  tmux -L "$socket" kill-session -t game
-  tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
+  start_session 100 30 \
     "sh -c 'stty -g > $work/before; TERM=xterm-256color \"$tty_bin\" --data-dir $work/$signal --seed 2 --no-update-check; \
      echo \$? > $work/status; stty -g > $work/after; sleep 60'"
   wait_for "pm ~/jobs \$"
@@ -153,8 +172,7 @@ done
 # A save that cannot be written (a file-size limit far below a save's size): Ctrl+C restores the
 # terminal, then one line on standard error says the last changes are lost, with status 1.
 rm -f "$work/before" "$work/after" "$work/status"
-tmux -L "$socket" kill-session -t game
-tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 \
+start_session 100 30 \
   "sh -c 'ulimit -f 2; TERM=xterm-256color \"$tty_bin\" --data-dir $work/full --seed 2 --no-update-check \
    2> $work/stderr; echo \$? > $work/status; echo done > $work/after; sleep 60'"
 wait_for "pm ~/jobs \$"
@@ -169,9 +187,8 @@ expected="velmora-tty: the last changes could not be saved: $work/full/velmora-s
 [ "$(flags)" = "alt=0 cursor=1 mouse=0 sgr=0" ] || fail "unsaved exit: terminal modes after exit: $(flags)"
 # Ctrl+Z hands the terminal back to the shell as it was (no alternate screen, no mouse reports);
 # fg brings the game back drawn whole, from the title to the prompt.
-tmux -L "$socket" kill-session -t game
-tmux -L "$socket" -f /dev/null new-session -d -s game -x 100 -y 30 "bash --norc --noprofile -i"
-sleep 0.3
+start_session 100 30 "env PS1='ready> ' bash --norc --noprofile -i"
+wait_for "ready>"
 type_line "PS1='shell> '; TERM=xterm-256color '$tty_bin' --data-dir $work/stop --seed 2 --no-update-check"
 wait_for "pm ~/jobs \$"
 wait_for "proc-monitor online"
@@ -193,8 +210,7 @@ start_game() {
   local term="$1" cols="$2" rows="$3"
   shift 3
   rm -f "$work/status" "$work/after"
-  tmux -L "$socket" kill-session -t game 2>/dev/null || true
-  tmux -L "$socket" -f /dev/null new-session -d -s game -x "$cols" -y "$rows" \
+  start_session "$cols" "$rows" \
     "sh -c 'TERM=$term \"$tty_bin\" --no-update-check --data-dir $work/$term-$cols-$rows $*; \
      echo \$? > $work/status; echo done > $work/after; sleep 60'"
 }
