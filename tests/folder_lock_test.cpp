@@ -46,6 +46,18 @@ TEST_F(FolderLockTest, ASecondLockOnTheSameFolderIsRefusedUntilTheFirstIsRelease
   EXPECT_EQ(FolderLock::take(folder).status(), Status::held);
 }
 
+// The folder itself is locked: deleting or replacing the lock file while a game runs never lets
+// a second copy start, and a copy that locks only the file still finds it locked.
+TEST_F(FolderLockTest, DeletingTheLockFileNeverFreesAFolderInUse) {
+  const FolderLock first = FolderLock::take(folder);
+  ASSERT_EQ(first.status(), Status::held);
+  const fs::path file = fs::path(folder) / kLockFileName;
+  ASSERT_TRUE(fs::remove(file));
+  EXPECT_EQ(FolderLock::take(folder).status(), Status::busy);
+  std::ofstream(file).put('x');  // a new lock file, which nobody holds yet
+  EXPECT_EQ(FolderLock::take(folder).status(), Status::busy);
+}
+
 // The kernel drops a flock when its holder dies, however it dies: a child takes the lock and is
 // killed with SIGKILL mid-run, and the folder is free again.
 TEST_F(FolderLockTest, ALockLeftByAKilledProcessIsTakenOver) {

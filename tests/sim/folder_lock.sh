@@ -1,9 +1,9 @@
 #!/bin/sh
 # Usage: folder_lock.sh SIM WORK
 # Two velmora-sim runs on one save folder: while the first runs, a second exits with status 2
-# and one line on standard error, leaving the save alone; once the first is killed with SIGKILL,
-# the folder is free again. A lock that cannot be taken at all (its name is a folder) stops the
-# start the same way, with its own reason.
+# and one line on standard error, leaving the save alone, even after the lock file is deleted;
+# once the first is killed with SIGKILL, the folder is free again. A lock that cannot be taken
+# at all (its name is a folder) stops the start the same way, with its own reason.
 set -u
 sim=$1
 work=$2/folder-lock
@@ -38,6 +38,14 @@ printf 'velmora-sim: the save folder %s is in use by another copy of Velmora; cl
   >"$work/expected.err"
 cmp -s "$work/second.err" "$work/expected.err" || fail "unexpected error: $(cat "$work/second.err")"
 [ ! -s "$work/second.out" ] || fail "the second run printed: $(cat "$work/second.out")"
+cmp -s "$save/velmora-state-v11.json" "$work/before.json" || fail "the second run touched the save"
+
+# Deleting the lock file frees nothing: the folder itself stays locked by the first run.
+rm -f "$save/velmora.lock"
+"$sim" --data-dir "$save" --now 1700000000000 --seed 2 </dev/null >"$work/second.out" \
+  2>"$work/second.err"
+status=$?
+[ "$status" -eq 2 ] || fail "with the lock file deleted, a second run exited with $status"
 cmp -s "$save/velmora-state-v11.json" "$work/before.json" || fail "the second run touched the save"
 
 kill -9 "$first"

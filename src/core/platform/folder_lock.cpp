@@ -13,35 +13,57 @@
 
 namespace velmora {
 
-FolderLock FolderLock::take(const std::string& folder) {
-  try {
-    realFileSystem()->createDirectories(folder);
-  } catch (const std::system_error& error) {
-    return FolderLock(folder, Status::noFolder, -1, error.code().message());
-  }
-  const std::string file = folder + "/" + kLockFileName;
-  // Read-only is enough for flock. Close-on-exec: a program started from the game (the URL
-  // opener) must not inherit the lock and keep the folder busy after the game ends.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return FolderLock(folder, Status::failed, -1, std::strerror(errno));
+namespace {
+
+// Takes an exclusive flock on `fd` without waiting: 0, or the errno of the failure.
+int lockNow(int fd) {
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
-  if (locked == 0) return FolderLock(folder, Status::held, fd);
-  const int error = errno;
-  ::close(fd);
-  if (error == EWOULDBLOCK) return FolderLock(folder, Status::busy, -1);
-  return FolderLock(folder, Status::failed, -1, std::strerror(error));
+  return locked == 0 ? 0 : errno;
 }
 
-FolderLock::FolderLock(std::string folder, Status status, int fd, std::string reason)
-    : folder_(std::move(folder)), status_(status), fd_(fd), reason_(std::move(reason)) {}
+}  // namespace
+
+FolderLock FolderLock::take(const std::string& folder) {
+  try {
+    realFileSystem()->createDirectories(folder);
+  } catch (const std::system_error& error) {
+    return FolderLock(folder, Status::noFolder, -1, -1, error.code().message());
+  }
+  // Read-only is enough for flock. Close-on-exec: a program started from the game (the URL
+  // opener) must not inherit the locks and keep the folder busy after the game ends.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return FolderLock(folder, Status::failed, -1, -1, std::strerror(errno));
+  if (const int error = lockNow(dir); error != 0) {
+    ::close(dir);
+    if (error == EWOULDBLOCK) return FolderLock(folder, Status::busy);
+    return FolderLock(folder, Status::failed, -1, -1, std::strerror(error));
+  }
+  const std::string file = folder + "/" + kLockFileName;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int error = fd < 0 ? errno : lockNow(fd);
+  if (error == 0) return FolderLock(folder, Status::held, dir, fd);
+  if (fd >= 0) ::close(fd);
+  ::close(dir);
+  if (error == EWOULDBLOCK) return FolderLock(folder, Status::busy);
+  return FolderLock(folder, Status::failed, -1, -1, std::strerror(error));
+}
+
+FolderLock::FolderLock(std::string folder, Status status, int folderFd, int fileFd,
+                       std::string reason)
+    : folder_(std::move(folder)),
+      status_(status),
+      folderFd_(folderFd),
+      fileFd_(fileFd),
+      reason_(std::move(reason)) {}
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : folder_(std::move(other.folder_)),
       status_(other.status_),
-      fd_(std::exchange(other.fd_, -1)),
+      folderFd_(std::exchange(other.folderFd_, -1)),
+      fileFd_(std::exchange(other.fileFd_, -1)),
       reason_(std::move(other.reason_)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
@@ -49,7 +71,8 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     release();
     folder_ = std::move(other.folder_);
     status_ = other.status_;
-    fd_ = std::exchange(other.fd_, -1);
+    folderFd_ = std::exchange(other.folderFd_, -1);
+    fileFd_ = std::exchange(other.fileFd_, -1);
     reason_ = std::move(other.reason_);
   }
   return *this;
@@ -58,8 +81,11 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 FolderLock::~FolderLock() { release(); }
 
 void FolderLock::release() {
-  if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the lock
-  fd_ = -1;
+  // Closing the only descriptor of each drops its lock.
+  if (fileFd_ >= 0) ::close(fileFd_);
+  if (folderFd_ >= 0) ::close(folderFd_);
+  fileFd_ = -1;
+  folderFd_ = -1;
 }
 
 std::string FolderLock::refusalText() const {

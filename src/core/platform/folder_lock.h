@@ -1,7 +1,9 @@
 // One process per save folder. A front end takes the folder's lock before it opens the store and
 // holds it for the life of the process, so two copies of the game never overwrite each other's
-// progress. The lock is an exclusive flock on "<folder>/velmora.lock": the kernel drops it when
-// the process ends in any way, so a lock left by a killed process never blocks a start.
+// progress. The lock is an exclusive flock on the folder itself, which no deletion of a file in
+// it can take away, and one on "<folder>/velmora.lock", which older copies of the game look
+// for. The kernel drops both when the process ends in any way, so a lock left by a killed
+// process never blocks a start.
 #pragma once
 
 #include <string>
@@ -40,12 +42,14 @@ class FolderLock {
   const std::string& folder() const { return folder_; }
 
  private:
-  FolderLock(std::string folder, Status status, int fd, std::string reason = {});
+  FolderLock(std::string folder, Status status, int folderFd = -1, int fileFd = -1,
+             std::string reason = {});
   void release();
 
   std::string folder_;
   Status status_;
-  int fd_;
+  int folderFd_;        // the folder, locked
+  int fileFd_;          // the lock file, locked
   std::string reason_;  // why a failed lock failed
 };
 
