@@ -115,27 +115,27 @@ TEST(Backups, OnePerHourOfTheGamesClockTheNewestEightKept) {
   EXPECT_EQ(s.fs->files().size(), 1u + 8u);
 }
 
-TEST(Backups, SavesThatCoalesceStillLeaveOneBackupPerHour) {
+// Saves queued faster than they are written coalesce into the newest, whatever hour they were
+// made in; the backups still come an hour of play apart, each holding the game of its moment.
+TEST(Backups, SavesThatCoalesceStillLeaveABackupEachHourOfPlay) {
   Saves s;
   FilePersistStore& store = s.open();
   ASSERT_FALSE(store.loadGameState());
   GameState state = velmora::testing::plainGame(kStart);
-  for (int hour = 0; hour < 11; ++hour) {
-    for (int save = 0; save < 50; ++save) {  // queued faster than they are written
-      state.credits = hour;
-      store.saveGameState(state);
-      s.now += 1000;
-    }
-    s.now = kStart + (hour + 1) * kHour;
+  for (int minute = 0; minute < 11 * 60; ++minute) {
+    state.credits = minute;
+    store.saveGameState(state);
+    s.now += 60'000;
   }
   store.drain();
-  std::vector<std::int64_t> hours;
-  for (std::int64_t time : s.backupTimes()) hours.push_back(backupHour(time) - backupHour(kStart));
-  EXPECT_EQ(hours, (std::vector<std::int64_t>{10, 9, 8, 7, 6, 5, 4, 3}));
-  for (std::int64_t time : s.backupTimes()) {
-    EXPECT_EQ(s.creditsIn(s.pathAt(time)), backupHour(time) - backupHour(kStart));
+  const std::vector<std::int64_t> times = s.backupTimes();
+  ASSERT_EQ(times.size(), kBackupsKept);
+  for (std::size_t i = 0; i + 1 < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i + 1], kHour);
+    EXPECT_LT(times[i] - times[i + 1], 2 * kHour);
   }
-  EXPECT_EQ(s.creditsIn(kFile), 10);
+  for (std::int64_t time : times) EXPECT_EQ(s.creditsIn(s.pathAt(time)), (time - kStart) / 60'000);
+  EXPECT_EQ(s.creditsIn(kFile), 11 * 60 - 1);
 }
 
 TEST(Backups, ADamagedSaveLoadsTheNewestBackupThatReads) {
@@ -159,9 +159,9 @@ TEST(Backups, ADamagedSaveLoadsTheNewestBackupThatReads) {
     s.boot();
     EXPECT_EQ(s.controller->state().credits, c.credits);
     EXPECT_EQ(s.creditsIn(kFile), c.credits);  // the save on disk is whole again
-    EXPECT_EQ(s.controller->store().loadedBackup().has_value(), c.from.has_value());
+    EXPECT_EQ(s.controller->store().loadReport().fromBackup.has_value(), c.from.has_value());
     if (c.from) {
-      EXPECT_EQ(s.controller->store().loadedBackup()->seq, *c.from);
+      EXPECT_EQ(s.controller->store().loadReport().fromBackup->seq, *c.from);
     }
     for (const auto& [seq, text] : c.backups) {
       EXPECT_EQ(s.fs->get(backupPath(kFile, seq, kStart - 5 * kHour + seq)), text);
@@ -219,10 +219,11 @@ TEST(Backups, ASaveWithoutAGameIsReplacedByTheNewestBackupWrittenOnAnyDisk) {
         EXPECT_EQ(s.controller->state().credits, credits);
         if (withBackups) {
           const std::string from = backupPath(kFile, 3, kStart - 30 * kHour);
-          EXPECT_TRUE(said("the save could not be read: loaded the backup of " +
+          const std::string how = save.bytes ? "could not be read" : "is missing";
+          EXPECT_TRUE(said("the save " + how + ": loaded the backup of " +
                            localTime(kStart - 30 * kHour) + " (" + from + ")"));
         }
-        const std::optional<std::string> aside = s.controller->store().keptAside();
+        const std::optional<std::string> aside = s.controller->store().loadReport().keptAside;
         EXPECT_EQ(aside.has_value(), save.damaged);
         if (aside) {
           EXPECT_EQ(s.fs->get(*aside), save.bytes);
@@ -272,7 +273,7 @@ TEST(Backups, TheOrderOfWritingRanksBackupsWhateverTheClock) {
     s.now += kHour;
     s.boot();
     EXPECT_EQ(s.controller->state().credits, played);
-    EXPECT_EQ(s.controller->store().loadedBackup()->seq, 11);
+    EXPECT_EQ(s.controller->store().loadReport().fromBackup->seq, 11);
   }
 }
 
@@ -413,26 +414,29 @@ TEST(Backups, RestoreListsThenMakesBackupNTheSaveKeepingTheCurrentOne) {
 
   EXPECT_EQ(r.run(3), 0);
   EXPECT_EQ(*r.s.fs->get(kFile), saveWith(111));
-  EXPECT_EQ(r.s.backupTimes(), (std::vector<std::int64_t>{kStart, kStart - kHour,
+  EXPECT_EQ(r.s.backupTimes(), (std::vector<std::int64_t>{kStart, kStart, kStart - kHour,
                                                           kStart - 2 * kHour, kStart - 3 * kHour}));
   EXPECT_EQ(*r.s.fs->get(backupPath(kFile, 4, kStart)), saveWith(999));
+  // The game restored is the newest backup: a save lost now brings it back, not the one replaced.
+  EXPECT_EQ(*r.s.fs->get(backupPath(kFile, 5, kStart)), saveWith(111));
   EXPECT_EQ(r.out.str(),
             "restored: the save /saves/velmora-state-v11.json now holds backup 3 of "
             "2023-11-14 21:00 UTC; the game it held before is kept as the newest backup\n");
 }
 
-TEST(Backups, RestoreKeepsEightWithTheReplacedSaveAsTheNewest) {
+TEST(Backups, RestoreKeepsEightTheRestoredGameNewestAndTheReplacedSaveNext) {
   Restore r;
   for (int h = 1; h <= 8; ++h) r.s.putBackup(h, kStart + h * kHour, saveWith(h));
-  r.s.fs->put(kFile, saveWith(999));
-  ASSERT_EQ(r.run(8), 0);  // the oldest; the clock stands before every backup
+  r.s.fs->put(kFile, "damaged save");  // kept even though it cannot be read
+  ASSERT_EQ(r.run(8), 0);              // the oldest; the clock stands before every backup
   EXPECT_EQ(*r.s.fs->get(kFile), saveWith(1));
   const std::vector<Backup> listed = listBackups(*r.s.fs, kFile);
   ASSERT_EQ(listed.size(), 8u);
-  EXPECT_EQ(listed.front().seq, 9);
-  EXPECT_EQ(listed.front().savedAt, kStart);
-  EXPECT_EQ(r.s.creditsIn(listed.front().path), 999);
-  EXPECT_EQ(listed.back().savedAt, kStart + 2 * kHour);
+  EXPECT_EQ(listed[0].seq, 10);
+  EXPECT_EQ(r.s.creditsIn(listed[0].path), 1);
+  EXPECT_EQ(listed[1].seq, 9);
+  EXPECT_EQ(r.s.fs->get(listed[1].path), "damaged save");
+  EXPECT_EQ(listed.back().savedAt, kStart + 3 * kHour);
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ class RecordingStore final : public PersistStore {
     return completedNow();
   }
   void drain() override { log_.push_back("drain"); }
+  WriteFailures writeFailures() const override { return {.count = 2, .lastError = "disk full"}; }
+  std::string location() const override { return "/saves/velmora-state-v11.json"; }
+  LoadReport loadReport() const override {
+    return {.keptAside = "/saves/velmora-state-v11.json.corrupt-1",
+            .droppedParts = {"kitchen"},
+            .memoryOnly = MemoryOnly{MemoryOnly::Cause::folder, "/saves", "Is a directory"}};
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -77,6 +84,20 @@ TEST(DeferredSaveStore, SavesOfTheLiveGameWaitUntilAnotherOperationOrAFlush) {
   store.saveGameState(live);
   store.deferSavesOf(nullptr);  // releasing the game hands it on
   EXPECT_EQ(log, (std::vector<std::string>{"save 8", "load", "save 9"}));
+}
+
+// What the store below found and failed reaches the controller through the harness's store
+// whole: the start-up and exit lines depend on each of these.
+TEST(DeferredSaveStore, ReportsWhatTheStoreBelowFound) {
+  std::vector<std::string> log;
+  DeferredSaveStore store(std::make_unique<RecordingStore>(log));
+  const LoadReport report = store.loadReport();
+  EXPECT_EQ(report.keptAside, "/saves/velmora-state-v11.json.corrupt-1");
+  EXPECT_EQ(report.droppedParts, std::vector<std::string>{"kitchen"});
+  ASSERT_TRUE(report.memoryOnly);
+  EXPECT_EQ(report.memoryOnly->error, "Is a directory");
+  EXPECT_EQ(store.writeFailures().count, 2);
+  EXPECT_EQ(store.location(), "/saves/velmora-state-v11.json");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/kitchen.h"
 #include "game/soil.h"
 #include "game/systems.h"
+#include "memory_file_system.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_system.h"
 #include "sim/sim_panel.h"
@@ -170,29 +171,7 @@ void expectSound(const GameState& before, const GameState& after, const std::str
   for (const auto& [was, now] : counters) EXPECT_GE(now, was) << step << ": a counter went back";
 }
 
-// Files kept in memory: the save store reads and writes as on disk, without the fsyncs.
-class MemoryFileSystem final : public FileSystem {
- public:
-  std::map<std::string, std::string> files;
-  FileRead read(const std::string& path, std::size_t) override {
-    const auto it = files.find(path);
-    if (it == files.end()) return {FileRead::Status::missing, {}};
-    return {FileRead::Status::ok, it->second};
-  }
-  void writeAtomic(const std::string& path, const std::string& bytes) override {
-    files[path] = bytes;
-  }
-  void writeNew(const std::string& path, const std::string& bytes) override { files[path] = bytes; }
-  void link(const std::string& from, const std::string& to) override { files[to] = files[from]; }
-  void copy(const std::string& from, const std::string& to) override { files[to] = files[from]; }
-  void remove(const std::string& path) override { files.erase(path); }
-  void removeFileIn(const std::string& folder, const std::string& name) override {
-    files.erase(folder + "/" + name);
-  }
-  void createDirectories(const std::string&) override {}
-  Kind kind(const std::string&) override { return Kind::missing; }
-  void removeStaleTemporaries(const std::string&) override {}
-};
+using velmora::testing::MemoryFileSystem;
 
 // A window-less start of the game from the save file in `fs`, on a clock the test moves.
 struct Session {
@@ -248,7 +227,7 @@ TEST(ExtremeSaves, EveryMemberAtEveryExtremeLoadsPlaysAndIsKept) {
       for (const std::string& literal : kLiterals) {
         SCOPED_TRACE("at " + std::to_string(clock) + ": " + member + " = " + literal);
         auto fs = std::make_shared<MemoryFileSystem>();
-        fs->files[kSaveFile] = saveText(member, literal);
+        fs->put(kSaveFile, saveText(member, literal));
         Session session(fs, clock);
         expectPlayedAndKept(session, fs);
         if (::testing::Test::HasFatalFailure()) return;

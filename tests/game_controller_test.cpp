@@ -72,6 +72,10 @@ class CountingStore final : public PersistStore {
     ++metaSaves;
     return inner_.saveMeta(meta);
   }
+  void drain() override { inner_.drain(); }
+  WriteFailures writeFailures() const override { return inner_.writeFailures(); }
+  std::string location() const override { return inner_.location(); }
+  LoadReport loadReport() const override { return inner_.loadReport(); }
 
  private:
   MemoryPersistStore inner_;
@@ -207,7 +211,7 @@ TEST(ControllerSaveFailures, StartupLineNamesTheStoreThatRuns) {
   stuck.fs->refuse(MemoryFileSystem::Op::link, std::errc::permission_denied);
   stuck.fs->refuse(MemoryFileSystem::Op::copy, std::errc::permission_denied);
   stuck.boot();
-  EXPECT_EQ(stuck.controller->context().log.lines()[2].text, memory);
+  EXPECT_EQ(stuck.controller->context().log.lines().back().text, memory);
   Fixture inMemory;
   EXPECT_EQ(inMemory.controller->context().log.lines()[2].text, memory);
 }
@@ -224,8 +228,11 @@ TEST(ControllerSaveFailures, SaveThatCannotBeKeptAsideIsLeftUntouchedAndSaidOnce
                               "error|save left untouched: /saves/velmora-state-v11.json — it can "
                               "neither be used nor kept aside (Permission denied) · progress in "
                               "this session will not be saved"});
-  EXPECT_EQ(f.controller->context().log.lines()[3].style, LogStyle::error);
+  EXPECT_EQ(f.controller->context().log.lines()[2].style, LogStyle::error);
   EXPECT_EQ(f.fs->files(), (std::map<std::string, std::string>{{FileFixture::kFile, "{damaged"}}));
+  // The session ends as unsaved, however often it is tried again.
+  EXPECT_EQ(f.controller->finishSaving(), "kept in memory only (Permission denied)");
+  EXPECT_EQ(f.controller->saveAgain(), "kept in memory only (Permission denied)");
 }
 
 TEST(Controller, BootSizesTheWindowAndWritesTheStartupLines) {

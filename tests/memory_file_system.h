@@ -2,6 +2,7 @@
 // need no disk. Safe to use from the test thread and the store's writer thread at once.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,27 @@ class MemoryFileSystem final : public FileSystem {
     auto it = files_.find(path);
     return it == files_.end() ? std::nullopt : std::optional<std::string>(it->second);
   }
+  // Every later writeAtomic puts its file in place, then fails with `error` as a folder that
+  // cannot be synced does (until allowSync).
+  void failSync(std::errc error) {
+    std::lock_guard lock(mutex_);
+    syncError_ = error;
+  }
+  void allowSync() {
+    std::lock_guard lock(mutex_);
+    syncError_.reset();
+  }
+  // Makes `path` a symbolic link naming `target` (which may not exist).
+  void putLink(const std::string& path, const std::string& target) {
+    std::lock_guard lock(mutex_);
+    kinds_[path] = Kind::symlink;
+    links_[path] = target;
+  }
+  // Makes `folder` one where nothing can be written.
+  void protect(const std::string& folder) {
+    std::lock_guard lock(mutex_);
+    protected_.push_back(folder);
+  }
   std::map<std::string, std::string> files() const {
     std::lock_guard lock(mutex_);
     return files_;
@@ -57,7 +79,9 @@ class MemoryFileSystem final : public FileSystem {
   void writeAtomic(const std::string& path, const std::string& bytes) override {
     std::lock_guard lock(mutex_);
     check(Op::writeAtomic, path);
+    if (kindOf(path) == Kind::symlink) fail(std::errc::operation_not_permitted, path);
     files_[path] = bytes;
+    if (syncError_) fail(*syncError_, path);
   }
   void writeNew(const std::string& path, const std::string& bytes) override {
     std::lock_guard lock(mutex_);
@@ -105,6 +129,20 @@ class MemoryFileSystem final : public FileSystem {
     return kindOf(path);
   }
   void removeStaleTemporaries(const std::string&) override {}
+  std::string resolveLink(const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    std::string at = path;
+    for (int hops = 0; kindOf(at) == Kind::symlink; ++hops) {
+      if (hops > 8) fail(std::errc::too_many_symbolic_link_levels, path);
+      at = links_.at(at);
+    }
+    if (kindOf(at) == Kind::missing) fail(std::errc::no_such_file_or_directory, path);
+    return at;
+  }
+  bool canWriteIn(const std::string& folder) override {
+    std::lock_guard lock(mutex_);
+    return std::find(protected_.begin(), protected_.end(), folder) == protected_.end();
+  }
   std::vector<std::string> list(const std::string& folder) override {
     std::lock_guard lock(mutex_);
     std::vector<std::string> names;
@@ -142,6 +180,9 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> files_;
   std::map<std::string, Kind> kinds_;
   std::map<Op, std::errc> refused_;
+  std::map<std::string, std::string> links_;
+  std::vector<std::string> protected_;
+  std::optional<std::errc> syncError_;
 };
 
 }  // namespace velmora::testing

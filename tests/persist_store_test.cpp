@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "commands/commands.h"
+#include "forwarding_file_system.h"
 #include "game/default_state.h"
 #include "memory_file_system.h"
 #include "state/backups.h"
@@ -23,37 +24,24 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using velmora::testing::ForwardingFileSystem;
 using velmora::testing::LangScope;
 using velmora::testing::MemoryFileSystem;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
 // The real file system, with writes that can be made to fail on demand.
-class FlakyFileSystem final : public FileSystem {
+class FlakyFileSystem final : public ForwardingFileSystem {
  public:
+  FlakyFileSystem() : ForwardingFileSystem(realFileSystem()) {}
   int failWrites = 0;
-  FileRead read(const std::string& p, std::size_t max) override { return real->read(p, max); }
   void writeAtomic(const std::string& p, const std::string& bytes) override {
     if (failWrites > 0) {
       --failWrites;
       throw std::system_error(std::make_error_code(std::errc::no_space_on_device), p);
     }
-    real->writeAtomic(p, bytes);
+    ForwardingFileSystem::writeAtomic(p, bytes);
   }
-  void writeNew(const std::string& p, const std::string& b) override { real->writeNew(p, b); }
-  void link(const std::string& a, const std::string& b) override { real->link(a, b); }
-  void copy(const std::string& a, const std::string& b) override { real->copy(a, b); }
-  void remove(const std::string& p) override { real->remove(p); }
-  void removeFileIn(const std::string& d, const std::string& n) override {
-    real->removeFileIn(d, n);
-  }
-  void createDirectories(const std::string& p) override { real->createDirectories(p); }
-  Kind kind(const std::string& p) override { return real->kind(p); }
-  std::vector<std::string> list(const std::string& d) override { return real->list(d); }
-  void removeStaleTemporaries(const std::string& p) override { real->removeStaleTemporaries(p); }
-
- private:
-  std::shared_ptr<FileSystem> real = realFileSystem();
 };
 
 class FileStoreTest : public ::testing::Test {
@@ -257,7 +245,7 @@ TEST_F(FileStoreTest, ASaveNestedToTheLimitReadsAndOneLevelDeeperIsKeptAside) {
     auto ctx = boot(*store);
     store->drain();
     EXPECT_EQ(ctx->state.credits, reads ? 555 : 28);
-    EXPECT_EQ(store->keptAside().has_value(), !reads);
+    EXPECT_EQ(store->loadReport().keptAside.has_value(), !reads);
   }
 }
 
@@ -390,7 +378,7 @@ TEST(FileStoreAside, DamagedSavesAreKeptUnderAFreeNameBeforeANewGameIsWritten) {
     if (c.refused) d.fs->refuse(*c.refused, std::errc::operation_not_permitted);
     d.boot();
 
-    EXPECT_FALSE(d.store->memoryOnlyReason());
+    EXPECT_FALSE(d.store->loadReport().memoryOnly);
     EXPECT_EQ(d.ctx->state.credits, 28);
     const Json root = Json::parse(*d.fs->get(DamagedSave::kFile));
     EXPECT_EQ(root["game-state"], serializeGameState(d.ctx->state));
@@ -438,7 +426,7 @@ TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInM
     for (Op op : c.refused) d.fs->refuse(op, std::errc::permission_denied);
     d.boot();
     d.fs->allow(Op::read);
-    EXPECT_EQ(d.store->memoryOnlyReason(), "Permission denied");
+    EXPECT_EQ(d.store->loadReport().memoryOnly->error, "Permission denied");
     EXPECT_EQ(d.store->loadMeta(), c.meta);
 
     // The session plays on: saves, the language and a reset all stay in memory.
@@ -458,8 +446,9 @@ TEST(FileStoreAside, WhenNoCopyCanBeMadeTheFileIsLeftUntouchedAndTheGameLivesInM
 
 // A file system in memory that notes every write and removal of the save in order, counts
 // reads, and can hold the writer thread inside its next write until the test lets it go.
-class HeldFileSystem final : public FileSystem {
+class HeldFileSystem final : public ForwardingFileSystem {
  public:
+  HeldFileSystem() : HeldFileSystem(std::make_shared<MemoryFileSystem>()) {}
   // The next write waits inside writeAtomic until release().
   void holdNextWrite() {
     std::lock_guard lock(mutex_);
@@ -475,15 +464,15 @@ class HeldFileSystem final : public FileSystem {
     std::lock_guard lock(mutex_);
     return reads_;
   }
-  std::string text(const std::string& path) const { return *files_.get(path); }
-  MemoryFileSystem& files() { return files_; }
+  std::string text(const std::string& path) const { return *files_->get(path); }
+  MemoryFileSystem& files() { return *files_; }
 
   FileRead read(const std::string& path, std::size_t maxBytes) override {
     {
       std::lock_guard lock(mutex_);
       ++reads_;
     }
-    return files_.read(path, maxBytes);
+    return ForwardingFileSystem::read(path, maxBytes);
   }
   void writeAtomic(const std::string& path, const std::string& bytes) override {
     bool hold = false;
@@ -499,27 +488,21 @@ class HeldFileSystem final : public FileSystem {
       entered_.set_value();
       opened_.wait();
     }
-    files_.writeAtomic(path, bytes);
+    ForwardingFileSystem::writeAtomic(path, bytes);
   }
   void remove(const std::string& path) override {
     {
       std::lock_guard lock(mutex_);
       ops_.push_back("remove");
     }
-    files_.remove(path);
+    ForwardingFileSystem::remove(path);
   }
-  void writeNew(const std::string& p, const std::string& b) override { files_.writeNew(p, b); }
-  void link(const std::string& a, const std::string& b) override { files_.link(a, b); }
-  void copy(const std::string& a, const std::string& b) override { files_.copy(a, b); }
-  void removeFileIn(const std::string& d, const std::string& n) override {
-    files_.removeFileIn(d, n);
-  }
-  void createDirectories(const std::string&) override {}
-  Kind kind(const std::string& p) override { return files_.kind(p); }
-  void removeStaleTemporaries(const std::string&) override {}
 
  private:
-  MemoryFileSystem files_;
+  explicit HeldFileSystem(std::shared_ptr<MemoryFileSystem> files)
+      : ForwardingFileSystem(files), files_(std::move(files)) {}
+
+  std::shared_ptr<MemoryFileSystem> files_;
   mutable std::mutex mutex_;
   std::vector<std::string> ops_;
   int reads_ = 0;

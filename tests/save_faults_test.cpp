@@ -113,10 +113,11 @@ TEST(SaveFaults, NoByteOfTheSaveOnDiskIsLost) {
     EXPECT_TRUE(kept(*fs, c.start));
     const std::string why = std::make_error_code(c.faults.back().error).message();
     if (c.memoryOnly) {
-      EXPECT_EQ(store.memoryOnlyReason(), why);
+      ASSERT_TRUE(store.loadReport().memoryOnly);
+      EXPECT_EQ(store.loadReport().memoryOnly->error, why);
       EXPECT_EQ(fs->files(), (std::map<std::string, std::string>{{kFile, c.start}}));
     } else {
-      EXPECT_FALSE(store.memoryOnlyReason());
+      EXPECT_FALSE(store.loadReport().memoryOnly);
       EXPECT_TRUE(store.writeFailures().failing);
       EXPECT_EQ(store.writeFailures().lastError, why);
     }

@@ -28,10 +28,7 @@ class DeferredSaveStore final : public PersistStore {
   void drain() override;
   WriteFailures writeFailures() const override { return below_->writeFailures(); }
   std::string location() const override { return below_->location(); }
-  std::optional<std::string> memoryOnlyReason() const override {
-    return below_->memoryOnlyReason();
-  }
-  std::optional<Backup> loadedBackup() const override { return below_->loadedBackup(); }
+  LoadReport loadReport() const override { return below_->loadReport(); }
 
  private:
   std::unique_ptr<PersistStore> below_;

@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -75,12 +78,24 @@ Fd openRealFolder(const std::string& folder) {
   return dir;
 }
 
-// Creates `path` (which must not exist), writes it in full and syncs it. On a failure after
-// the file was created, the partial file is deleted before the error is thrown.
-void writeFreshFile(const std::string& path, const std::string& bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+constexpr mode_t kNewFileMode = 0644;
+
+// The permission bits of the file at `path`; none when it is missing or no regular file.
+std::optional<mode_t> permissionsOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info.st_mode & 07777;
+}
+
+// Creates `path` (which must not exist) with `mode` exactly (the umask aside), writes it in
+// full and syncs it. On a failure after the file was created, the partial file is deleted
+// before the error is thrown.
+void writeFreshFile(const std::string& path, const std::string& bytes,
+                    std::optional<mode_t> mode = std::nullopt) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(kNewFileMode)));
   if (fd.get() < 0) fail("create " + path);
   try {
+    if (mode && ::fchmod(fd.get(), *mode) != 0) fail("chmod " + path);
     writeAll(fd.get(), bytes, "write " + path);
     if (::fsync(fd.get()) != 0) fail("fsync " + path);
     fd.close("close " + path);
@@ -94,7 +109,8 @@ class PosixFileSystem final : public FileSystem {
  public:
   FileRead read(const std::string& path, std::size_t maxBytes) override {
     FileRead result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a FIFO never waits for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
       result.status = errno == ENOENT ? FileRead::Status::missing : FileRead::Status::failed;
       return result;
@@ -133,7 +149,7 @@ class PosixFileSystem final : public FileSystem {
     static std::atomic<unsigned> counter{0};
     const std::string temp = path + kTempMarker + std::to_string(::getpid()) + "-" +
                              std::to_string(counter.fetch_add(1));
-    writeFreshFile(temp, bytes);
+    writeFreshFile(temp, bytes, permissionsOf(path));
     if (::rename(temp.c_str(), path.c_str()) != 0) {
       const int error = errno;
       ::unlink(temp.c_str());
@@ -148,11 +164,19 @@ class PosixFileSystem final : public FileSystem {
   }
 
   void copy(const std::string& from, const std::string& to) override {
-    Fd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd source(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (source.get() < 0) fail("open " + from);
-    Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    struct stat info {};
+    if (::fstat(source.get(), &info) != 0) fail("inspect " + from);
+    if (!S_ISREG(info.st_mode)) {
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                              "not a regular file: " + from);
+    }
+    const mode_t mode = info.st_mode & 07777;
+    Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (target.get() < 0) fail("create " + to);
     try {
+      if (::fchmod(target.get(), mode) != 0) fail("chmod " + to);
       char buffer[65536];
       for (;;) {
         const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
@@ -236,6 +260,16 @@ class PosixFileSystem final : public FileSystem {
       const std::string name = entry.path().filename().string();
       if (name.rfind(prefix, 0) == 0) fs::remove(entry.path(), error);
     }
+  }
+
+  std::string resolveLink(const std::string& path) override {
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) fail("follow the link " + path);
+    return resolved;
+  }
+
+  bool canWriteIn(const std::string& folder) override {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
   }
 
   std::vector<std::string> list(const std::string& folder) override {

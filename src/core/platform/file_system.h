@@ -18,10 +18,12 @@ struct FileRead {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Reads a whole file; files above `maxBytes` are reported as too large, unread.
+  // Reads a whole regular file; files above `maxBytes` are reported as too large, unread. Never
+  // waits on what is not a regular file (a FIFO, a device): that is a failed read.
   virtual FileRead read(const std::string& path, std::size_t maxBytes) = 0;
-  // Replaces `path` with `bytes` atomically and durably. Throws std::system_error on failure,
-  // leaving the old file untouched and no temporary file behind.
+  // Replaces `path` with `bytes` atomically and durably, keeping the permissions of the file it
+  // replaces. Throws std::system_error on failure, leaving the old file untouched and no
+  // temporary file behind.
   virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
   // Writes a new file that must not exist yet. Throws std::system_error on failure.
   virtual void writeNew(const std::string& path, const std::string& bytes) = 0;
@@ -29,8 +31,9 @@ class FileSystem {
   // keeps its name and bytes. Throws std::system_error on failure (a file system without hard
   // links, say).
   virtual void link(const std::string& from, const std::string& to) = 0;
-  // Copies the bytes of `from` into a new file `to` (which must not exist) and syncs it.
-  // Throws std::system_error on failure, leaving no partial `to` behind.
+  // Copies the bytes of the regular file `from` into a new file `to` (which must not exist) with
+  // the same permissions, and syncs it. Throws std::system_error on failure (`from` not a
+  // regular file included), leaving no partial `to` behind.
   virtual void copy(const std::string& from, const std::string& to) = 0;
   // Deletes `path`; a missing file is fine. Throws std::system_error on other failures.
   virtual void remove(const std::string& path) = 0;
@@ -49,7 +52,14 @@ class FileSystem {
   // The names of the regular files directly in `folder`, in no order; symbolic links are not
   // listed. None when `folder` is missing, unreadable, or itself a symbolic link (a file system
   // that cannot list folders lists none).
-  virtual std::vector<std::string> list(const std::string& /*folder*/) { return {}; }
+  virtual std::vector<std::string> list(const std::string& folder) = 0;
+  // The file a symbolic link finally names, every link on the way followed, as an absolute
+  // path. Throws std::system_error when that file does not exist (a dangling link) or the links
+  // loop.
+  virtual std::string resolveLink(const std::string& path) = 0;
+  // Whether this process may create and rename files in `folder` (false on a read-only file
+  // system, or without write permission).
+  virtual bool canWriteIn(const std::string& folder) = 0;
 };
 
 // The operating system's file system (POSIX).

@@ -125,8 +125,6 @@ std::string backupPath(const std::string& saveFile, std::int64_t seq, std::int64
          std::to_string(savedAt) + std::string(kSuffix);
 }
 
-std::int64_t backupHour(std::int64_t ms) { return floorDiv(ms, kBackupPeriodMs); }
-
 std::vector<Backup> listBackups(FileSystem& fs, const std::string& saveFile) {
   std::vector<Backup> backups;
   const std::string folder = backupFolder(saveFile);
@@ -162,10 +160,10 @@ void prepareBackupFolder(FileSystem& fs, const std::string& saveFile) {
   if (kind == FileSystem::Kind::missing) fs.createDirectories(folder);
 }
 
-void pruneBackups(FileSystem& fs, const std::string& saveFile, const std::string& keep,
-                  const BackupReads& reads) {
+std::optional<std::string> pruneBackups(FileSystem& fs, const std::string& saveFile,
+                                        const std::string& keep, const BackupReads& reads) {
   std::vector<Backup> backups = listBackups(fs, saveFile);
-  if (backups.size() <= kBackupsKept) return;
+  if (backups.size() <= kBackupsKept) return std::nullopt;
   std::size_t excess = backups.size() - kBackupsKept;
   // Oldest first; the unreadable ones are moved ahead of every readable one.
   std::reverse(backups.begin(), backups.end());
@@ -173,16 +171,19 @@ void pruneBackups(FileSystem& fs, const std::string& saveFile, const std::string
     return backup.path != keep && !reads(backup.path);
   });
   const std::string folder = backupFolder(saveFile);
+  std::optional<std::string> failure;
   for (const Backup& backup : backups) {
     if (excess == 0) break;
     if (backup.path == keep) continue;
     try {
       fs.removeFileIn(folder, fileNameOf(backup.path));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
       // An old backup that stays costs only space; it goes with the next pruning.
+      if (!failure) failure = error.what();
     }
     --excess;
   }
+  return failure;
 }
 
 std::optional<BackupGame> readBackup(FileSystem& fs, const std::string& path, std::int64_t now) {
@@ -242,7 +243,9 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
   }
   const FileRead current = fs.read(saveFile, kMaxSaveBytes);
   const bool hadSave = current.status != FileRead::Status::missing;
-  const std::string kept = backupPath(saveFile, nextBackupSeq(backups), now);
+  const std::int64_t seq = nextBackupSeq(backups);
+  const std::string kept = backupPath(saveFile, seq, now);
+  const std::string restored = backupPath(saveFile, satAdd(seq, 1), now);
   try {
     // The current save becomes the newest backup first, so restoring loses nothing.
     if (hadSave) {
@@ -260,8 +263,19 @@ int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std
     err << "restore: " << error.what() << "\n";
     return 1;
   }
-  pruneBackups(fs, saveFile, kept,
-               [&](const std::string& path) { return readBackup(fs, path, now).has_value(); });
+  try {
+    prepareBackupFolder(fs, saveFile);
+    fs.writeAtomic(restored, bytes.bytes);
+  } catch (const std::exception& error) {
+    // The save holds the game restored; the next start backs it up.
+    err << "restore: the restored game could not be backed up again: " << error.what() << "\n";
+  }
+  const auto reads = [&](const std::string& path) {
+    return path == kept || readBackup(fs, path, now).has_value();
+  };
+  if (auto error = pruneBackups(fs, saveFile, restored, reads)) {
+    err << "restore: an old backup could not be removed: " << *error << "\n";
+  }
   out << "restored: the save " << saveFile << " now holds backup " << *number << " of "
       << localTime(chosen.savedAt)
       << (hadSave ? "; the game it held before is kept as the newest backup" : "") << "\n";

@@ -1,10 +1,10 @@
 // Rolling backups of the save file: whole copies of the save's bytes in "backups/" beside it,
-// one whenever the hour of the game's clock has changed since the newest one, the newest
-// kBackupsKept of them kept. Their order is the order they were written in, held as a sequence
-// number in each name, never the clock: a clock set wrong, or set right again, changes nothing
-// about which backup is newest. Only regular files directly inside a real "backups" folder are
-// ever read, written or removed; a "backups" that is a symbolic link or a file turns backups
-// off. Listing them and making one of them the save again (velmora --restore,
+// written by the file store at the first save of each session and every hour of play (see
+// file_persist_store.h), the newest kBackupsKept of them kept. Their order is the order they were
+// written in, held as a sequence number in each name, never the clock: a clock set wrong, or set
+// right again, changes nothing about which backup is newest. Only regular files directly inside a
+// real "backups" folder are ever read, written or removed; a "backups" that is a symbolic link or a
+// file turns backups off. Listing them and making one of them the save again (velmora --restore,
 // velmora-sim --restore).
 #pragma once
 
@@ -36,8 +36,6 @@ std::string backupFolder(const std::string& saveFile);
 // The backup of `saveFile` with sequence `seq` written at `savedAt`:
 // "<folder>/velmora-<seq>-<savedAt>.json".
 std::string backupPath(const std::string& saveFile, std::int64_t seq, std::int64_t savedAt);
-// The hour of the game's clock a time falls in (whole hours since the epoch).
-std::int64_t backupHour(std::int64_t ms);
 // The backups of `saveFile`, newest first: by sequence, then (among backups named by their time
 // alone) by time. Other files in the folder are not backups.
 std::vector<Backup> listBackups(FileSystem& fs, const std::string& saveFile);
@@ -54,9 +52,9 @@ using BackupReads = std::function<bool(const std::string& path)>;
 // Brings the backups of `saveFile` down to kBackupsKept. Unreadable backups go first, oldest
 // first, then the oldest readable ones; `keep` (the backup just written) is never removed, nor
 // is any file but a regular file directly inside the real backups folder. A backup that cannot
-// be removed stays until the next pruning.
-void pruneBackups(FileSystem& fs, const std::string& saveFile, const std::string& keep,
-                  const BackupReads& reads);
+// be removed stays until the next pruning; the first such failure is returned.
+std::optional<std::string> pruneBackups(FileSystem& fs, const std::string& saveFile,
+                                        const std::string& keep, const BackupReads& reads);
 
 struct BackupGame {
   Json root;        // the backup's root, as read
@@ -80,9 +78,10 @@ RestoreNumber readRestoreNumber(std::string_view text);
 
 // Without `number`: lists the backups of `saveFile` on `out` (newest first, numbered from 1,
 // with their times, level, credits and plots planted) and returns 0; it only reads, so the
-// caller needs no folder lock for it. With it: makes that
-// backup the save, after keeping the current save as the newest backup, and returns 0; a
-// number that is not a backup, or a backup that cannot be read, is named on `err` and
+// caller needs no folder lock for it. With it: makes that backup the save, after keeping the
+// current save as a backup, then writes the restored game as the newest backup too (so a save
+// lost before the next start brings back the game restored, not the one replaced), and returns
+// 0; a number that is not a backup, or a backup that cannot be read, is named on `err` and
 // changes nothing (status 2).
 int restoreBackup(FileSystem& fs, const std::string& saveFile, std::optional<std::int64_t> number,
                   std::int64_t now, std::ostream& out, std::ostream& err);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "state/json_text.h"
+#include "state/unread_parts.h"
 #include "util/checked.h"
 #include "util/json_literals.h"
 #include "util/text.h"
@@ -82,19 +83,46 @@ std::optional<Json> parseRoot(const std::string& bytes) {
 }
 
 FilePersistStore::FilePersistStore(std::string file, std::shared_ptr<FileSystem> fs, Clock clock)
-    : file_(std::move(file)), fs_(std::move(fs)), clock_(std::move(clock)) {
+    : file_(std::move(file)), target_(file_), fs_(std::move(fs)), clock_(std::move(clock)) {
   fs_->removeStaleTemporaries(file_);
+}
+
+bool FilePersistStore::findTarget() {
+  FileSystem::Kind kind = fs_->kind(file_);
+  if (kind == FileSystem::Kind::symlink) {
+    try {
+      target_ = fs_->resolveLink(file_);
+    } catch (const std::exception& error) {
+      goToMemory(MemoryOnly::Cause::link, errorText(error), Json::object());
+      return false;
+    }
+    const std::string folder = std::filesystem::path(target_).parent_path().string();
+    if (!fs_->canWriteIn(folder.empty() ? "/" : folder)) {
+      goToMemory(MemoryOnly::Cause::link,
+                 std::make_error_code(std::errc::permission_denied).message(), Json::object());
+      return false;
+    }
+    kind = fs_->kind(target_);
+  }
+  if (kind == FileSystem::Kind::folder) {
+    goToMemory(MemoryOnly::Cause::folder, std::make_error_code(std::errc::is_a_directory).message(),
+               Json::object());
+    return false;
+  }
+  return true;
 }
 
 void FilePersistStore::readOnce() {
   if (read_) return;
   read_ = true;
-  const std::vector<Backup> backups = listBackups(*fs_, file_);
-  nextBackupSeq_ = nextBackupSeq(backups);
-  if (!backups.empty()) newestBackupHour_ = backupHour(backups.front().savedAt);
+  if (!findTarget()) return;
+  if (target_ != file_) fs_->removeStaleTemporaries(target_);
   removeStaleBackupTemporaries();
-  FileRead read = fs_->read(file_, kMaxSaveBytes);
-  if (read.status == FileRead::Status::missing) return;
+  FileRead read = fs_->read(target_, kMaxSaveBytes);
+  if (read.status == FileRead::Status::missing) {
+    report_.saveMissing = true;
+    return;
+  }
   if (read.status != FileRead::Status::ok) {
     unreadable_ = true;
     return;
@@ -130,9 +158,9 @@ std::string FilePersistStore::writeRoot() const {
     }
   }
   writer.endObject();
-  const std::string folder = std::filesystem::path(file_).parent_path().string();
+  const std::string folder = std::filesystem::path(target_).parent_path().string();
   if (!folder.empty()) fs_->createDirectories(folder);
-  fs_->writeAtomic(file_, text);
+  fs_->writeAtomic(target_, text);
   return text;
 }
 
@@ -148,22 +176,34 @@ void FilePersistStore::removeStaleBackupTemporaries() {
   }
 }
 
+bool FilePersistStore::backupDue(std::int64_t savedAt) const {
+  // A clock set back starts the count again from the save that saw it.
+  return !lastBackupAt_ || savedAt < *lastBackupAt_ ||
+         timeDiff(savedAt, *lastBackupAt_) >= kBackupPeriodMs;
+}
+
 void FilePersistStore::backUp(const std::string& text, std::int64_t savedAt) {
-  const std::int64_t hour = backupHour(savedAt);
-  if (newestBackupHour_ == hour) return;
-  const std::string path = backupPath(file_, nextBackupSeq_, savedAt);
+  if (!backupDue(savedAt)) return;
+  // The next number after the highest on disk, whatever earlier writes reported.
+  const std::string path = backupPath(file_, nextBackupSeq(listBackups(*fs_, file_)), savedAt);
   try {
     prepareBackupFolder(*fs_, file_);
     fs_->writeAtomic(path, text);
   } catch (const std::exception& error) {
-    recordBackupFailure(errorText(error));
-    return;  // the save itself was written; the next save tries again
+    if (fs_->kind(path) != FileSystem::Kind::file) {
+      recordBackupFailure(errorText(error));
+      return;  // the save itself was written; the next save tries again
+    }
+    // Renamed into place, but the folder could not be synced after: it is a backup.
+    recordBackupNote(&WriteFailures::backupSyncError, errorText(error));
   }
-  nextBackupSeq_ = satAdd(nextBackupSeq_, 1);
-  newestBackupHour_ = hour;
+  lastBackupAt_ = savedAt;
   readableBackups_.insert(path);  // the text of a game this store saved
-  pruneBackups(*fs_, file_, path,
-               [this, savedAt](const std::string& p) { return backupReads(p, savedAt); });
+  if (auto error = pruneBackups(*fs_, file_, path, [this, savedAt](const std::string& p) {
+        return backupReads(p, savedAt);
+      })) {
+    recordBackupNote(&WriteFailures::pruneError, std::move(*error));
+  }
   // Forgets the backups pruned away, so the set never outgrows the folder.
   std::set<std::string> onDisk;
   for (const Backup& backup : listBackups(*fs_, file_)) {
@@ -180,14 +220,14 @@ bool FilePersistStore::backupReads(const std::string& path, std::int64_t now) {
 }
 
 std::optional<std::string> FilePersistStore::tryKeepAside(std::string& why) const {
-  const std::string base = file_ + ".corrupt-" + std::to_string(clock_());
+  const std::string base = target_ + ".corrupt-" + std::to_string(clock_());
   why = "no free name";
   bool link = true;
   for (int n = 0; n < kAsideNames; ++n) {
     const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
     try {
       if (link) {
-        fs_->link(file_, aside);
+        fs_->link(target_, aside);
         return aside;
       }
     } catch (const std::exception& error) {
@@ -195,7 +235,7 @@ std::optional<std::string> FilePersistStore::tryKeepAside(std::string& why) cons
       link = false;  // a file system without hard links: copy instead
     }
     try {
-      fs_->copy(file_, aside);
+      fs_->copy(target_, aside);
       return aside;
     } catch (const std::exception& error) {
       if (takenName(error)) continue;
@@ -208,22 +248,20 @@ std::optional<std::string> FilePersistStore::tryKeepAside(std::string& why) cons
 
 void FilePersistStore::keepAside(const Json& meta) {
   std::string why;
-  keptAside_ = tryKeepAside(why);
-  if (keptAside_) return;
+  report_.keptAside = tryKeepAside(why);
   // Writing a new game now would destroy the only copy of the old one.
-  memory_ = std::make_unique<MemoryPersistStore>(clock_);
-  memory_->saveMeta(meta);
-  memoryOnlyReason_ = why;
+  if (!report_.keptAside) goToMemory(MemoryOnly::Cause::notKeptAside, why, meta);
 }
 
-std::optional<std::string> FilePersistStore::memoryOnlyReason() const {
-  if (!memory_) return std::nullopt;
-  return memoryOnlyReason_;
+void FilePersistStore::goToMemory(MemoryOnly::Cause cause, std::string error, const Json& meta) {
+  memory_ = std::make_unique<MemoryPersistStore>(clock_);
+  memory_->saveMeta(meta);
+  report_.memoryOnly = MemoryOnly{cause, file_, std::move(error)};
 }
 
 std::optional<GameState> FilePersistStore::loadGameState() {
-  if (memory_) return memory_->loadGameState();
   readOnce();
+  if (memory_) return memory_->loadGameState();
   chain_.drain();
   std::optional<GameState> state = loadSave();
   if (!state) state = loadNewestBackup();
@@ -246,7 +284,8 @@ std::optional<GameState> FilePersistStore::loadSave() {
   }
   std::optional<GameState> state;
   if (game->is_object()) state = parseState(*game, clock_());
-  if (!state) keepAside(meta_);
+  if (state) report_.droppedParts = unreadParts(*game);
+  if (!state || !report_.droppedParts.empty()) keepAside(meta_);
   return state;
 }
 
@@ -254,7 +293,7 @@ std::optional<GameState> FilePersistStore::loadNewestBackup() {
   for (const Backup& backup : listBackups(*fs_, file_)) {
     std::optional<BackupGame> game = readBackup(*fs_, backup.path, clock_());
     if (!game) continue;
-    loadedBackup_ = backup;
+    report_.fromBackup = backup;
     if (!memory_) {
       // The save holds a whole game again at once; its other members stay as they were.
       root_["game-state"] = std::move(game->root["game-state"]);
@@ -267,29 +306,27 @@ std::optional<GameState> FilePersistStore::loadNewestBackup() {
 }
 
 Json FilePersistStore::loadMeta() {
-  if (memory_) return memory_->loadMeta();
   readOnce();
+  if (memory_) return memory_->loadMeta();
   return meta_;
 }
 
 Completion FilePersistStore::saveGameState(const GameState& state) {
-  if (memory_) return memory_->saveGameState(state);
   readOnce();
-  const std::int64_t savedAt = clock_();
-  // Saves coalesce within an hour of the clock only, so each hour keeps a save to back up.
+  if (memory_) return memory_->saveGameState(state);
   return queueWrite(
-      [this, text = gameStateText(state, 2, 1), savedAt, backup = backupsOn_]() mutable {
+      [this, text = gameStateText(state, 2, 1), savedAt = clock_(), backup = backupsOn_]() mutable {
         gameText_ = std::move(text);
         root_["game-state"] = nullptr;  // its place in the root; the text stands there
         const std::string written = writeRoot();
         if (backup) backUp(written, savedAt);
       },
-      backupHour(savedAt));
+      /*gameSave=*/true);
 }
 
 Completion FilePersistStore::saveMeta(const Json& meta) {
-  if (memory_) return memory_->saveMeta(meta);
   readOnce();
+  if (memory_) return memory_->saveMeta(meta);
   meta_ = meta.is_object() ? meta : Json::object();
   return queueWrite([this, meta] {
     root_["meta"] = meta;
@@ -298,21 +335,22 @@ Completion FilePersistStore::saveMeta(const Json& meta) {
 }
 
 Completion FilePersistStore::wipeGameState() {
-  if (memory_) return memory_->wipeGameState();
   readOnce();
+  if (memory_) return memory_->wipeGameState();
   return queueWrite([this] {
     root_.erase("game-state");
     gameText_.reset();
-    if (root_.empty()) {
-      fs_->remove(file_);
+    lastBackupAt_.reset();  // the next game saved is a new one: it is backed up at once
+    // A link's file stays, so that the link never dangles.
+    if (root_.empty() && target_ == file_) {
+      fs_->remove(target_);
     } else {
       writeRoot();
     }
   });
 }
 
-Completion FilePersistStore::queueWrite(std::function<void()> write,
-                                        std::optional<std::int64_t> latestGroup) {
+Completion FilePersistStore::queueWrite(std::function<void()> write, bool gameSave) {
   auto recorded = [this, write = std::move(write)] {
     try {
       write();
@@ -325,14 +363,19 @@ Completion FilePersistStore::queueWrite(std::function<void()> write,
     }
     recordWrite(std::nullopt);
   };
-  return latestGroup ? chain_.enqueueLatest(std::move(recorded), *latestGroup)
-                     : chain_.enqueue(std::move(recorded));
+  return gameSave ? chain_.enqueueLatest(std::move(recorded)) : chain_.enqueue(std::move(recorded));
 }
 
 void FilePersistStore::recordBackupFailure(std::string error) {
   std::lock_guard lock(failuresMutex_);
   ++failures_.backupCount;
   failures_.backupError = std::move(error);
+}
+
+void FilePersistStore::recordBackupNote(std::optional<std::string> WriteFailures::*note,
+                                        std::string error) {
+  std::lock_guard lock(failuresMutex_);
+  if (!(failures_.*note)) failures_.*note = std::move(error);
 }
 
 void FilePersistStore::recordWrite(std::optional<std::string> error) {

@@ -131,17 +131,53 @@ void GameController::writeStartupLines() {
                                          {"dur", formatDur(static_cast<double>(wait))}}),
                 LogStyle::dim);
   }
-  if (const std::optional<Backup> backup = store_->loadedBackup()) {
-    ctx.log.log(
-        msg("save_from_backup", {{"time", localTime(backup->savedAt)}, {"path", backup->path}}),
-        LogStyle::error);
-  } else if (const std::optional<std::string> aside = store_->keptAside()) {
-    ctx.log.log(msg("save_kept_aside", {{"path", *aside}}), LogStyle::error);
-  }
+  writeLoadReport();
   // The line names the store that really runs: a session kept only in memory must not claim
   // a save file.
-  const bool inMemory = store_->location().empty() || store_->memoryOnlyReason().has_value();
+  const bool inMemory = store_->location().empty() || store_->loadReport().memoryOnly;
   ctx.log.log(msg(inMemory ? "boot_save_memory" : "boot_save_file"), LogStyle::dim);
+}
+
+namespace {
+
+// The start-up line of a session kept in memory only, naming why.
+std::string memoryOnlyLine(const MemoryOnly& why) {
+  switch (why.cause) {
+    case MemoryOnly::Cause::folder:
+      return msg("save_memory_folder", {{"path", why.path}});
+    case MemoryOnly::Cause::link:
+      return msg("save_memory_link", {{"path", why.path}, {"error", why.error}});
+    case MemoryOnly::Cause::noSaveFolder:
+      return msg("save_memory_no_folder", {{"path", why.path}, {"error", why.error}});
+    case MemoryOnly::Cause::notKeptAside:
+      break;
+  }
+  return msg("save_left_untouched", {{"path", why.path}, {"error", why.error}});
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+}  // namespace
+
+void GameController::writeLoadReport() {
+  const LoadReport report = store_->loadReport();
+  TerminalLog& log = context_->log;
+  if (const std::optional<Backup>& backup = report.fromBackup) {
+    log.log(msg(report.saveMissing ? "save_from_backup_missing" : "save_from_backup",
+                {{"time", localTime(backup->savedAt)}, {"path", backup->path}}),
+            LogStyle::error);
+  } else if (!report.droppedParts.empty()) {
+    log.log(msg("save_parts_dropped", {{"parts", joined(report.droppedParts)},
+                                       {"path", report.keptAside.value_or(store_->location())}}),
+            LogStyle::error);
+  } else if (report.keptAside) {
+    log.log(msg("save_kept_aside", {{"path", *report.keptAside}}), LogStyle::error);
+  }
+  if (report.memoryOnly) log.log(memoryOnlyLine(*report.memoryOnly), LogStyle::error);
 }
 
 void GameController::checkForUpdate() {
@@ -239,13 +275,6 @@ void GameController::notifyListeners() {
 }
 
 void GameController::reportSaveFailures() {
-  if (!memoryOnlyShown_) {
-    if (const auto why = store_->memoryOnlyReason()) {
-      context_->log.log(msg("save_left_untouched", {{"path", store_->location()}, {"error", *why}}),
-                        LogStyle::error);
-      memoryOnlyShown_ = true;
-    }
-  }
   const WriteFailures failures = store_->writeFailures();
   const bool newFailure = failures.count > seenSaveFailures_;
   seenSaveFailures_ = failures.count;
@@ -265,11 +294,27 @@ void GameController::reportSaveFailures() {
                       LogStyle::error);
     backupFailureShown_ = true;
   }
+  const std::string backups = backupFolder(store_->location());
+  if (failures.backupSyncError && !backupSyncShown_) {
+    context_->log.log(
+        msg("backup_not_synced", {{"path", backups}, {"error", *failures.backupSyncError}}),
+        LogStyle::warning);
+    backupSyncShown_ = true;
+  }
+  if (failures.pruneError && !pruneFailureShown_) {
+    context_->log.log(
+        msg("backup_prune_failed", {{"path", backups}, {"error", *failures.pruneError}}),
+        LogStyle::warning);
+    pruneFailureShown_ = true;
+  }
 }
 
 std::optional<std::string> GameController::finishSaving() {
   store_->drain();
   reportSaveFailures();
+  if (const std::optional<MemoryOnly> why = store_->loadReport().memoryOnly) {
+    return "kept in memory only (" + why->error + ")";
+  }
   const WriteFailures failures = store_->writeFailures();
   if (!failures.failing) return std::nullopt;
   return failures.lastError;

@@ -102,8 +102,9 @@ class GameController {
   // saved that long ago does the same after its first tick.
   void setWatched(bool watched);
 
-  // Waits for every queued write. Returns why the latest one failed, or none when what is
-  // stored is what is being played; a failure is logged as every failed save is.
+  // Waits for every queued write. Returns why the latest one failed (or why the session is kept
+  // in memory only), or none when what is stored is what is being played; a failure is logged
+  // as every failed save is.
   std::optional<std::string> finishSaving();
   // Writes the game and the settings again and waits for them, as finishSaving does.
   std::optional<std::string> saveAgain();
@@ -113,14 +114,17 @@ class GameController {
   void installHooks();
   void startTick();
   void writeStartupLines();
+  // Says what opening the save found: a backup loaded, a file kept aside, parts not read, a
+  // session kept in memory only.
+  void writeLoadReport();
   void checkForUpdate();
   void pruneEmptySelectedSeed();
   // Writes the recap of the watch that is open, when it is long enough, and closes it. True
   // when it wrote lines.
   bool writeRecap();
-  // Logs once when saving starts failing and once when a later write works again, and once
-  // when the store keeps the game in memory only. It polls the store on this thread, so the
-  // writer thread never touches the log.
+  // Logs once when saving starts failing and once when a later write works again, and once a
+  // session each backup trouble. It polls the store on this thread, so the writer thread never
+  // touches the log.
   void reportSaveFailures();
 
   std::unique_ptr<PersistStore> store_;
@@ -137,8 +141,10 @@ class GameController {
   std::vector<std::function<void()>> listeners_;
   std::int64_t seenSaveFailures_ = 0;
   bool saveFailureShown_ = false;  // the failure line is the latest save line logged
-  bool memoryOnlyShown_ = false;
-  bool backupFailureShown_ = false;  // said once a session
+  // Said once a session: a backup not written, one whose folder was not synced, a prune.
+  bool backupFailureShown_ = false;
+  bool backupSyncShown_ = false;
+  bool pruneFailureShown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::optional<AwayWatch> away_;  // open while nobody watches
   bool recapAtFirstTick_ = false;  // away_ is the time the game was closed

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
@@ -32,10 +33,13 @@ std::unique_ptr<PersistStore> openPersistStoreIn(const std::string& folder,
                                                  std::shared_ptr<FileSystem> fs, Clock clock) {
   try {
     fs->createDirectories(folder);
-    return std::make_unique<FilePersistStore>(folder + "/" + kSaveFileName, std::move(fs), clock);
-  } catch (const std::exception&) {
-    return std::make_unique<MemoryPersistStore>(clock);
+  } catch (const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return std::make_unique<MemoryPersistStore>(
+        clock, MemoryOnly{MemoryOnly::Cause::noSaveFolder, folder,
+                          system ? system->code().message() : error.what()});
   }
+  return std::make_unique<FilePersistStore>(folder + "/" + kSaveFileName, std::move(fs), clock);
 }
 
 std::unique_ptr<PersistStore> openPersistStore(Clock clock) {

@@ -23,7 +23,8 @@ std::optional<std::string> processEnv(const std::string& name);
 // Velmora.
 std::string supportDir(const EnvLookup& env);
 
-// A file store in `folder` (created when missing), or a memory store when that fails.
+// A file store in `folder` (created when missing), or, when the folder cannot be made, a memory
+// store that says so (LoadReport::memoryOnly).
 std::unique_ptr<PersistStore> openPersistStoreIn(const std::string& folder,
                                                  std::shared_ptr<FileSystem> fs, Clock clock);
 

@@ -58,7 +58,7 @@ void runTap(GameController& controller, const Tap& tap, TapVariant variant) {
       return;
     case TapKind::steps:
       runSteps(controller, !tap.shiftSteps.empty() && variant == TapVariant::shift ? tap.shiftSteps
-                                                                                  : tap.steps);
+                                                                                   : tap.steps);
       return;
   }
 }
