@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "game/default_state.h"
 #include "game/kitchen.h"
 #include "game/soil.h"
 #include "state/file_persist_store.h"
+#include "state/unread_parts.h"
 #include "test_support.h"
 #include "util/checked.h"
 
@@ -599,6 +601,112 @@ TEST(GameStateJson, ParseStateMakesTheGameReady) {
   EXPECT_EQ(state->slots[0].soilId, "loam");
   EXPECT_EQ(state->weather.id, "clear");
   EXPECT_TRUE(state->farmXp);
+}
+
+// The game of richGame as the save holds it, every id in it one the catalogues know.
+Json knownRichGame() {
+  GameState state = richGame();
+  state.inventory.stock.erase("mystery");
+  state.inventory.pantry = {};
+  state.inventory.pantry.set("green_salad", 2);
+  return serializeGameState(state);
+}
+
+TEST(UnreadParts, NamesWhatWasThereButCouldNotBeReadAndNothingElse) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> damage;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {"as saved", [](Json&) {}, {}},
+      {"a flipped member name",
+       [](Json& g) {
+         g["kitchan"] = g["kitchen"];
+         g.erase("kitchen");
+       },
+       {"kitchen"}},
+      {"a flipped upgrade id", [](Json& g) { g["upgrades"]["cookskilm"] = 2; }, {"upgrades"}},
+      {"a count under no plant",
+       [](Json& g) { g["inventory"]["stock"]["carrkt"] = 3; },
+       {"inventory"}},
+      {"a word for a number", [](Json& g) { g["credits"] = "lots"; }, {"credits"}},
+      {"a list for the kitchen", [](Json& g) { g["kitchen"] = Json::array(); }, {"kitchen"}},
+      {"a flipped customer member",
+       [](Json& g) {
+         Json& c = g["kitchen"]["counter"]["customers"][0];
+         c["paz"] = c["pay"];
+         c.erase("pay");
+       },
+       {"kitchen"}},
+      {"a plot flag in words", [](Json& g) { g["slots"][3]["fert"] = "yes"; }, {"slots"}},
+      {"two parts, in the save's order",
+       [](Json& g) {
+         g["stats"] = 5;
+         g["weather"]["forecast"] = "rain";
+       },
+       {"weather", "stats"}},
+      // What older and newer copies write is no loss.
+      {"an older save without a kitchen", [](Json& g) { g.erase("kitchen"); }, {}},
+      {"a member of a newer copy", [](Json& g) { g["records"] = Json::object(); }, {}},
+      {"an older flat inventory",
+       [](Json& g) {
+         g["inventory"] = Json{{"carrot", 2}};
+       },
+       {}},
+      {"a number as text", [](Json& g) { g["dug"] = "12"; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json game = knownRichGame();
+    c.damage(game);
+    EXPECT_EQ(unreadParts(game), c.parts);
+  }
+}
+
+// Every member name of every object in a game, as a path from the game object down.
+void collectKeys(const Json& at, const Json::json_pointer& path,
+                 std::vector<std::pair<Json::json_pointer, std::string>>& keys) {
+  if (at.is_object()) {
+    for (const auto& [key, value] : at.items()) {
+      keys.emplace_back(path, key);
+      collectKeys(value, path / key, keys);
+    }
+  } else if (at.is_array()) {
+    for (std::size_t i = 0; i < at.size(); ++i) collectKeys(at[i], path / i, keys);
+  }
+}
+
+// A bit flipped in any member name, anywhere in the game, never changes the game read without
+// the reader naming the part it could not read: a save that reads as another game is said.
+TEST(UnreadParts, EveryBitFlipInAMemberNameThatChangesTheGameIsNamed) {
+  const Json good = knownRichGame();
+  const std::optional<GameState> original = parseStateUnhydrated(good, kNow);
+  ASSERT_TRUE(original);
+  ASSERT_TRUE(unreadParts(good).empty());
+  std::vector<std::pair<Json::json_pointer, std::string>> keys;
+  collectKeys(good, Json::json_pointer(), keys);
+  int changed = 0;
+  for (const auto& [path, key] : keys) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      for (const int bit : {0, 1, 2, 5}) {
+        std::string flipped = key;
+        flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+        const Json& owner = good.at(path);
+        if (flipped[i] < 0x20 || flipped[i] > 0x7E || owner.contains(flipped)) continue;
+        Json damaged = good;
+        Json& object = damaged.at(path);
+        object[flipped] = object[key];
+        object.erase(key);
+        const std::optional<GameState> read = parseStateUnhydrated(damaged, kNow);
+        if (!read || *read == *original) continue;
+        ++changed;
+        EXPECT_FALSE(unreadParts(damaged).empty())
+            << "\"" << key << "\" as \"" << flipped << "\" in " << path.to_string();
+      }
+    }
+  }
+  EXPECT_GT(changed, 100) << "the flips reach the game";
 }
 
 }  // namespace

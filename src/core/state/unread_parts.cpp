@@ -28,6 +28,7 @@ constexpr std::string_view kPlotKeys[] = {"type",    "soilId",    "moodId",     
                                           "plantId", "plantedAt", "waters",           "fert",
                                           "pest",    "shooUntil", "shooYieldPenalty", "obstacleId"};
 constexpr std::string_view kInventoryKeys[] = {"stock", "items", "pantry"};
+constexpr std::string_view kOlderInventoryKeys[] = {"seeds", "crops", "items", "pantry"};
 constexpr std::string_view kKitchenKeys[] = {"burners", "counter"};
 constexpr std::string_view kBurnerKeys[] = {"recipeId", "startedAt", "readyAt", "notified",
                                             "succeeded"};
@@ -95,8 +96,18 @@ bool slots(const Json& value) {
   return value.is_array() && std::all_of(value.begin(), value.end(), plot);
 }
 
+// The older layouts: seeds and crops apart, or every count at the top keyed by its plant or
+// item, where a count under any other key is dropped.
+bool olderInventory(const Json& value) {
+  if (value.contains("seeds") || value.contains("crops")) {
+    return object(value, kOlderInventoryKeys,
+                  [](std::string_view, const Json& v) { return v.is_object(); });
+  }
+  return bag(value, [](std::string_view id) { return findPlant(id) || findItem(id); });
+}
+
 bool inventory(const Json& value) {
-  if (value.is_object() && !value.contains("stock")) return true;  // an older layout
+  if (value.is_object() && !value.contains("stock")) return olderInventory(value);
   return object(value, kInventoryKeys, [](std::string_view key, const Json& v) {
     if (key == "stock") return bag(v, [](std::string_view id) { return findPlant(id); });
     if (key == "pantry") return bag(v, [](std::string_view id) { return findRecipe(id); });
