@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "memory_file_system.h"
@@ -298,6 +299,73 @@ TEST(Backups, UnreadableBackupsArePrunedBeforeReadableOnes) {
 
 // A "backups" that is a symbolic link or a file turns backups off: nothing in it or behind it
 // is written or removed, the game goes on, and the log says so once.
+// Pruning goes by the order of writing: the unreadable backups first, then the oldest readable
+// ones, never a newer one before an older one.
+TEST(Backups, PruningRemovesTheUnreadableThenTheOldestReadable) {
+  Saves s;
+  const std::set<std::int64_t> unreadable = {3, 7, 10};
+  for (std::int64_t seq = 1; seq <= 12; ++seq) {
+    s.putBackup(seq, kStart + seq * kHour, unreadable.count(seq) ? "{bad" : saveWith(seq));
+  }
+  const std::string keep = backupPath(kFile, 12, kStart + 12 * kHour);
+  EXPECT_FALSE(pruneBackups(*s.fs, kFile, keep,
+                            [&](const std::string& path) { return s.fs->get(path) != "{bad"; }));
+  std::vector<std::int64_t> left;
+  for (const Backup& b : listBackups(*s.fs, kFile)) left.push_back(b.seq);
+  EXPECT_EQ(left, (std::vector<std::int64_t>{12, 11, 9, 8, 6, 5, 4, 2}));
+}
+
+// A backup renamed into place whose folder then fails to sync (EIO) is a backup: it is said once,
+// the next one takes the next number, and pruning goes on.
+TEST(Backups, ABackupWhoseFolderCouldNotBeSyncedCountsAndIsSaidOnce) {
+  Saves s;
+  s.fs->put(kFile, saveWith(100));
+  s.fs->failSync(backupFolder(kFile), std::errc::io_error);
+  s.boot();
+  for (std::int64_t hour = 1; hour <= 10; ++hour) s.playHour(hour);
+  std::vector<std::int64_t> seqs;
+  for (const Backup& b : listBackups(*s.fs, kFile)) seqs.push_back(b.seq);
+  EXPECT_EQ(seqs, (std::vector<std::int64_t>{10, 9, 8, 7, 6, 5, 4, 3}));
+  const std::string eio = std::make_error_code(std::errc::io_error).message();
+  std::vector<std::string> warnings;
+  for (const LogLine& line : s.controller->context().log.lines()) {
+    if (line.style == LogStyle::warning) warnings.push_back(line.text);
+  }
+  EXPECT_EQ(warnings, std::vector<std::string>{"backup written, but its folder could not be "
+                                               "synced: /saves/backups — " +
+                                               eio + " · it may not survive a power cut"});
+}
+
+// An old backup that cannot be removed stays, and that is said once a session.
+TEST(Backups, AFailedPruneIsSaidOnce) {
+  Saves s;
+  for (std::int64_t seq = 1; seq <= 8; ++seq) s.putBackup(seq, kStart - seq * kHour, saveWith(seq));
+  s.fs->put(kFile, saveWith(100));
+  s.fs->refuse(MemoryFileSystem::Op::remove, std::errc::permission_denied);
+  s.boot();
+  for (std::int64_t hour = 1; hour <= 3; ++hour) s.playHour(hour);
+  EXPECT_EQ(listBackups(*s.fs, kFile).size(), 8u + 3u);
+  int said = 0;
+  for (const LogLine& line : s.controller->context().log.lines()) {
+    said += line.text.rfind("old backups could not be removed: /saves/backups — ", 0) == 0;
+  }
+  EXPECT_EQ(said, 1);
+}
+
+// A reset deals a new game: it is backed up at once, so losing the save in the same hour brings
+// back the game now played, never the one wiped.
+TEST(Backups, AResetIsBackedUpAtOnce) {
+  Saves s;
+  s.fs->put(kFile, saveWith(123'459));
+  s.boot();
+  s.playHour(0);
+  s.controller->runCommand("reset yes");
+  s.controller->store().drain();
+  const std::int64_t fresh = s.controller->state().credits;
+  ASSERT_NE(fresh, 123'459 - 0);
+  EXPECT_EQ(s.creditsIn(listBackups(*s.fs, kFile).front().path), fresh);
+}
+
 TEST(Backups, ABackupsFolderThatIsNoRealFolderTurnsBackupsOffWithOneLine) {
   const std::string folder = backupFolder(kFile);
   struct Case {

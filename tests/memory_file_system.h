@@ -36,15 +36,12 @@ class MemoryFileSystem final : public FileSystem {
     auto it = files_.find(path);
     return it == files_.end() ? std::nullopt : std::optional<std::string>(it->second);
   }
-  // Every later writeAtomic puts its file in place, then fails with `error` as a folder that
-  // cannot be synced does (until allowSync).
-  void failSync(std::errc error) {
+  // Every later writeAtomic into `folder` puts its file in place, then fails with `error` as a
+  // folder that cannot be synced does.
+  void failSync(const std::string& folder, std::errc error) {
     std::lock_guard lock(mutex_);
+    syncFolder_ = folder;
     syncError_ = error;
-  }
-  void allowSync() {
-    std::lock_guard lock(mutex_);
-    syncError_.reset();
   }
   // Makes `path` a symbolic link naming `target` (which may not exist).
   void putLink(const std::string& path, const std::string& target) {
@@ -81,7 +78,7 @@ class MemoryFileSystem final : public FileSystem {
     check(Op::writeAtomic, path);
     if (kindOf(path) == Kind::symlink) fail(std::errc::operation_not_permitted, path);
     files_[path] = bytes;
-    if (syncError_) fail(*syncError_, path);
+    if (syncError_ && path.rfind(syncFolder_ + "/", 0) == 0) fail(*syncError_, path);
   }
   void writeNew(const std::string& path, const std::string& bytes) override {
     std::lock_guard lock(mutex_);
@@ -182,6 +179,7 @@ class MemoryFileSystem final : public FileSystem {
   std::map<Op, std::errc> refused_;
   std::map<std::string, std::string> links_;
   std::vector<std::string> protected_;
+  std::string syncFolder_;
   std::optional<std::errc> syncError_;
 };
 

@@ -230,13 +230,22 @@ TEST_F(FileStoreTest, UnreadableFilesAreKeptAsideAndReplacedByANewGame) {
 // The save's nesting limit, counted with the root as level 1: a valid save whose extra member
 // nests to the limit reads as it is; one level deeper is kept aside like any unreadable save.
 TEST_F(FileStoreTest, ASaveNestedToTheLimitReadsAndOneLevelDeeperIsKeptAside) {
-  for (const auto& [depth, reads] : {std::pair{kMaxSaveDepth, true}, {kMaxSaveDepth + 1, false}}) {
-    SCOPED_TRACE(depth);
+  struct Case {
+    int depth;
+    bool objects;  // nested objects, else nested arrays
+    bool reads;
+  };
+  for (const Case c : {Case{kMaxSaveDepth, false, true}, Case{kMaxSaveDepth + 1, false, false},
+                       Case{kMaxSaveDepth, true, true}, Case{kMaxSaveDepth + 1, true, false}}) {
+    const auto [depth, objects, reads] = c;
+    SCOPED_TRACE(std::to_string(depth) + (objects ? " objects" : " arrays"));
     SetUp();
     GameState game = velmora::testing::plainGame(kNow);
     game.credits = 555;
-    Json nested = Json::array();
-    for (int level = 3; level < depth; ++level) nested = Json::array({nested});  // levels 3..depth
+    Json nested = objects ? Json::object() : Json::array();
+    for (int level = 3; level < depth; ++level) {  // levels 3..depth
+      nested = objects ? Json{{"in", nested}} : Json::array({nested});
+    }
     Json root = Json::object();
     root["game-state"] = serializeGameState(game);
     root["game-state"]["extra"] = nested;
