@@ -14,6 +14,7 @@ import shutil
 import stat
 import subprocess
 import sys
+import tempfile
 
 SIM, TTY, APP, WORK = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 SAVE = "velmora-state-v11.json"
@@ -119,11 +120,14 @@ def unreadable_save():
     if os.geteuid() != 0 or not shutil.which("setpriv"):
         print("unreadable save: skipped (needs root to make a save another user cannot read)")
         return
-    d = folder("unreadable")
+    # Under /tmp, so that the other user can reach the folder whatever the work folder's mode.
+    top = tempfile.mkdtemp(prefix="velmora-unreadable-")
+    os.chmod(top, 0o755)
+    d = os.path.join(top, "save")
+    os.makedirs(d)
     save = os.path.join(d, SAVE)
     save_with(save, 4321)
     os.chmod(save, 0o600)
-    os.chmod(os.path.dirname(d), 0o755)
     os.chown(d, 65534, 65534)
     before = open(save, "rb").read()
     as_nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
@@ -137,6 +141,7 @@ def unreadable_save():
     check("kept in memory only (Permission denied)" in run.stderr.decode(),
           f"unreadable save: stderr {run.stderr!r}")
     check(open(save, "rb").read() == before, "unreadable save: the file is left as it was")
+    shutil.rmtree(top, ignore_errors=True)
 
 
 def symlinked_save():
