@@ -120,6 +120,10 @@ def unreadable_save():
     if os.geteuid() != 0 or not shutil.which("setpriv"):
         print("unreadable save: skipped (needs root to make a save another user cannot read)")
         return
+    as_nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    if subprocess.run(as_nobody + [SIM, "--version"], capture_output=True).returncode != 0:
+        print("unreadable save: skipped (another user cannot run this build of velmora-sim)")
+        return
     # Under /tmp, so that the other user can reach the folder whatever the work folder's mode.
     top = tempfile.mkdtemp(prefix="velmora-unreadable-")
     os.chmod(top, 0o755)
@@ -130,7 +134,6 @@ def unreadable_save():
     os.chmod(save, 0o600)
     os.chown(d, 65534, 65534)
     before = open(save, "rb").read()
-    as_nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
     run = subprocess.run(as_nobody + [SIM, "--data-dir", d, "--now", str(NOW)],
                          input=b"buy grass\n", capture_output=True, env=ENV, timeout=GUARD)
     rows = [line.split("\t") for line in run.stdout.decode().splitlines()]
